@@ -1,0 +1,33 @@
+#include "link/Clock.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace kuvot {
+
+namespace {
+// Short enough that the window repaints smoothly while the program waits,
+// long enough that waiting costs next to no processor time.
+constexpr Clock::Time kSlice = std::chrono::milliseconds(10);
+} // namespace
+
+Clock::Time RealClock::now() const
+{
+    return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void RealClock::sleepUntil(Time t)
+{
+    for (Time left = t - now(); left > Time::zero(); left = t - now()) {
+        std::this_thread::sleep_for(std::min(left, kSlice));
+        idle();
+    }
+}
+
+void RealClock::idle()
+{
+    if (idleHook_)
+        idleHook_();
+}
+
+} // namespace kuvot
