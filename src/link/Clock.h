@@ -18,23 +18,30 @@ public:
     // Blocks until the given time (real clock) or jumps to it (virtual clock).
     virtual void sleepUntil(Time t) = 0;
     // Called by loops that wait on hardware between their short waits.
-    virtual void idle() {}
+    virtual void idle() { runIdleHook(); }
 
     void pause(int ms) { sleepUntil(now() + std::chrono::milliseconds(ms)); }
+
+    // The window installs a hook that lets painting through while the
+    // program waits; tests install one to deliver events in mid-wait.
+    void setIdleHook(std::function<void()> hook) { idleHook_ = std::move(hook); }
+
+protected:
+    void runIdleHook()
+    {
+        if (idleHook_)
+            idleHook_();
+    }
+
+private:
+    std::function<void()> idleHook_;
 };
 
-// Sleeps for real, in short slices; between slices it runs the idle hook,
-// which the window installs to let painting through.
+// Sleeps for real, in short slices, running the idle hook between them.
 class RealClock final : public Clock {
 public:
     Time now() const override;
     void sleepUntil(Time t) override;
-    void idle() override;
-
-    void setIdleHook(std::function<void()> hook) { idleHook_ = std::move(hook); }
-
-private:
-    std::function<void()> idleHook_;
 };
 
 // Advances only when somebody waits: a 1500 ms time-out costs a test nothing.
@@ -45,9 +52,14 @@ public:
     {
         if (t > now_)
             now_ = t;
+        runIdleHook();
     }
     // A polling loop spends a little time on each turn, as it would for real.
-    void idle() override { now_ += std::chrono::milliseconds(1); }
+    void idle() override
+    {
+        now_ += std::chrono::milliseconds(1);
+        runIdleHook();
+    }
 
 private:
     Time now_{0};

@@ -24,10 +24,4 @@ void RealClock::sleepUntil(Time t)
     }
 }
 
-void RealClock::idle()
-{
-    if (idleHook_)
-        idleHook_();
-}
-
 } // namespace kuvot
