@@ -1,0 +1,45 @@
+#include "device/IdentityTexts.h"
+
+#include "shell/Translate.h"
+
+namespace kuvot {
+
+namespace {
+
+QString Version(std::uint8_t v) { return QString::asprintf("V%d.%d", v / 10, v % 10); }
+
+// The pattern is looked up before it is filled in, so that the catalogue
+// holds one entry per pattern rather than one per number. The "%d" are
+// replaced here rather than handed to printf, so a translation with a stray
+// conversion cannot read past the arguments.
+QString Filled(const char* pattern, int major, int minor)
+{
+    QString text = T(pattern);
+    for (int value : {major, minor}) {
+        const auto at = text.indexOf(QLatin1String("%d"));
+        if (at < 0)
+            break;
+        text.replace(at, 2, QString::number(value));
+    }
+    return text;
+}
+
+} // namespace
+
+QString FirmwareVersionText(std::uint8_t f) { return Version(f); }
+
+QString RequiredVersionText(std::uint8_t m) { return Version(m) + "x"; }
+
+QString HardwareIdText(std::uint16_t hardwareId) { return QString::number(hardwareId); }
+
+QStringList VersionCheckLines(std::uint8_t f, std::uint8_t m)
+{
+    QStringList lines{Filled("Gerät V%d.%d", f / 10, f % 10)};
+    if (ManagerVersionFits(m))
+        lines << Filled("Manager-Software V%d.%d.x ist kompatibel", kManagerMajor, kManagerMinor);
+    else
+        lines << Filled("Falsche Manager-Software Version, benötige V%d.%d.x !!!", m / 10, m % 10);
+    return lines;
+}
+
+} // namespace kuvot
