@@ -1,0 +1,22 @@
+#include "shell/MessageLog.h"
+
+#include <QPlainTextEdit>
+
+namespace kuvot {
+
+void MemoLog::append(const QString& line)
+{
+    memo_.appendPlainText(line);
+}
+
+void MemoLog::clear()
+{
+    memo_.clear();
+}
+
+QString DashLine()
+{
+    return QString(71, QLatin1Char('-'));
+}
+
+} // namespace kuvot

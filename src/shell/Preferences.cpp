@@ -1,0 +1,86 @@
+#include "shell/Preferences.h"
+
+#include "shell/Translate.h"
+
+#include <QSettings>
+
+#include <optional>
+
+namespace kuvot {
+
+namespace {
+
+const QString kComPort = QStringLiteral("ComPort");
+const QString kComPortIndex = QStringLiteral("ComPortIndex");
+const QString kWarning = QStringLiteral("Warning");
+const QString kAdmin = QStringLiteral("Admin");
+const QString kIdFilePath = QStringLiteral("edPfadID");
+const QString kDefaultIdFile = QStringLiteral("ID.txt");
+
+QString SetupName(std::size_t index)
+{
+    return QStringLiteral("Setup%1").arg(index);
+}
+
+QString UnusableValue(const QString& name)
+{
+    return T("Gespeicherter Wert \"%1\" ist ungültig, der Vorgabewert gilt.").arg(name);
+}
+
+// A stored 32-bit integer, or nothing when the value is absent. A value of
+// another type must not keep the program from starting: it counts as absent
+// and is reported.
+std::optional<qint64> ReadInteger(QSettings& store, const QString& name, QStringList& problems)
+{
+    const QVariant value = store.value(name);
+    if (!value.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (!ok || value.metaType().id() == QMetaType::QStringList) {
+        problems << UnusableValue(name);
+        return std::nullopt;
+    }
+    return number;
+}
+
+} // namespace
+
+LoadedPreferences LoadPreferences(QSettings& store, ManagerState& state)
+{
+    LoadedPreferences loaded;
+    QStringList& problems = loaded.problems;
+
+    // A DWORD keeps all 32 bits whether the store hands it back signed or not.
+    state.PortId = static_cast<kuvot::PortId>(ReadInteger(store, kComPort, problems).value_or(1));
+    state.ComPortIndex = static_cast<int>(ReadInteger(store, kComPortIndex, problems).value_or(0));
+    state.WarningsEnabled = ReadInteger(store, kWarning, problems).value_or(1) != 0;
+    state.AdminMode = ReadInteger(store, kAdmin, problems).value_or(0) != 0;
+    for (std::size_t i = 0; i < kDeviceImageSize; ++i)
+        if (const auto byte = ReadInteger(store, SetupName(i), problems))
+            state.DeviceImage[i] = static_cast<std::uint8_t>(*byte);
+
+    const QVariant path = store.value(kIdFilePath);
+    if (!path.isValid())
+        loaded.idFilePath = kDefaultIdFile;
+    else if (path.metaType().id() == QMetaType::QString)
+        loaded.idFilePath = path.toString();
+    else {
+        problems << UnusableValue(kIdFilePath);
+        loaded.idFilePath = kDefaultIdFile;
+    }
+    return loaded;
+}
+
+bool SavePreferences(QSettings& store, const ManagerState& state, const QString& idFilePath)
+{
+    store.setValue(kComPort, static_cast<quint32>(state.PortId));
+    store.setValue(kComPortIndex, state.ComPortIndex);
+    for (std::size_t i = 0; i < kDeviceImageSize; ++i)
+        store.setValue(SetupName(i), static_cast<unsigned>(state.DeviceImage[i]));
+    store.setValue(kIdFilePath, idFilePath);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+} // namespace kuvot
