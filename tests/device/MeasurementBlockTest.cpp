@@ -21,7 +21,7 @@ void PutWord(Block& b, int index, std::uint16_t value)
 TEST(MeasurementBlock, DecodesEveryFieldHighByteFirst)
 {
     Block raw{};
-    for (int i = 0; i < kDeviceImageSize; ++i)
+    for (std::size_t i = 0; i < kDeviceImageSize; ++i)
         raw[i] = static_cast<std::uint8_t>(0xA0 + i);
     // Each 16-bit field gets a value whose two bytes differ, so a swapped or
     // shifted field shows.
@@ -46,7 +46,7 @@ TEST(MeasurementBlock, DecodesEveryFieldHighByteFirst)
     raw[73] = 25;
 
     const MeasurementBlock m = DecodeMeasurementBlock(raw.data());
-    for (int i = 0; i < kDeviceImageSize; ++i)
+    for (std::size_t i = 0; i < kDeviceImageSize; ++i)
         EXPECT_EQ(m.parameters[i], 0xA0 + i);
     for (const auto& w : words)
         EXPECT_EQ(m.*(w.field), 0x0100 * w.index + 0x80 + w.index) << "field at byte " << w.index;
