@@ -1,5 +1,6 @@
 #include "device/IdentityTexts.h"
 
+#include "shell/Fill.h"
 #include "shell/Translate.h"
 
 namespace kuvot {
@@ -9,19 +10,10 @@ namespace {
 QString Version(std::uint8_t v) { return QString::asprintf("V%d.%d", v / 10, v % 10); }
 
 // The pattern is looked up before it is filled in, so that the catalogue
-// holds one entry per pattern rather than one per number. The "%d" are
-// replaced here rather than handed to printf, so a translation with a stray
-// conversion cannot read past the arguments.
+// holds one entry per pattern rather than one per number.
 QString Filled(const char* pattern, int major, int minor)
 {
-    QString text = T(pattern);
-    for (int value : {major, minor}) {
-        const auto at = text.indexOf(QLatin1String("%d"));
-        if (at < 0)
-            break;
-        text.replace(at, 2, QString::number(value));
-    }
-    return text;
+    return Fill(T(pattern), {major, minor});
 }
 
 } // namespace

@@ -40,9 +40,9 @@ TEST(IdentityTexts, PatternsAreTranslatedBeforeTheyAreFilled)
     FakeTranslator catalogue({
         {QString::fromUtf8("Gerät V%d.%d"), "Device V%d.%d"},
         {"Manager-Software V%d.%d.x ist kompatibel", "Manager software V%d.%d.x fits"},
-        // A faulty translation with one placeholder too few must not break the line.
-        {QString::fromUtf8("Falsche Manager-Software Version, benötige V%d.%d.x !!!"), "Wrong, need %d %s"},
+        // A faulty translation with a placeholder too many must not read past the numbers.
+        {QString::fromUtf8("Falsche Manager-Software Version, benötige V%d.%d.x !!!"), "Wrong, need %d.%d %s"},
     });
     EXPECT_EQ(VersionCheckLines(23, 25), (QStringList{"Device V2.3", "Manager software V2.50.x fits"}));
-    EXPECT_EQ(VersionCheckLines(23, 24).last(), "Wrong, need 2 %s");
+    EXPECT_EQ(VersionCheckLines(23, 24).last(), "Wrong, need 2.4 %s");
 }
