@@ -1,0 +1,28 @@
+#include "shell/ManagerApplication.h"
+
+#include "shell/Prompts.h"
+
+#include <exception>
+
+namespace kuvot {
+
+ManagerApplication::ManagerApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("KUVMT"));
+}
+
+bool ManagerApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        if (prompts_)
+            prompts_->showError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        if (prompts_)
+            prompts_->showError(QStringLiteral("Unbekannter Fehler"));
+    }
+    return false;
+}
+
+} // namespace kuvot
