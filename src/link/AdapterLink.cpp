@@ -7,6 +7,10 @@ constexpr unsigned kPortIdWordHigh = 67;
 constexpr unsigned kPortIdWordLow = 68;
 // Lets the last bytes leave the adapter before the handle goes away.
 constexpr int kCloseSettleMs = 150;
+// A transmit queue that never reports empty (a stalled chip) must not hang
+// the window: the largest supported chip's whole 512-byte buffer leaves in
+// about 2.1 s at 2400 baud.
+constexpr int kDrainLimitMs = 3000;
 constexpr int kOpenSearchLimit = 20;
 } // namespace
 
@@ -82,9 +86,10 @@ void AdapterLink::EnsureLinkOpen(FtHandle& link, PortId portId, unsigned baud,
 
 int AdapterLink::CloseAdapter(FtHandle handle)
 {
+    const Clock::Time giveUp = clock_.now() + std::chrono::milliseconds(kDrainLimitMs);
     for (;;) {
         unsigned rx = 0, tx = 0, events = 0;
-        if (driver_.getStatus(handle, rx, tx, events) != FtOk || tx == 0)
+        if (driver_.getStatus(handle, rx, tx, events) != FtOk || tx == 0 || clock_.now() >= giveUp)
             break;
         clock_.idle();
     }
