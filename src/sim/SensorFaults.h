@@ -16,14 +16,44 @@ enum class AnswerFault {
     WrongAck,    // a one-byte acknowledgement comes back as 0x00
 };
 
-// One switchable fault: which requests it hits and how often.
+// One switchable fault: which requests it hits and how often, e.g.
+// FaultRule(AnswerFault::BadChecksum).forCommand(0xED).only(2).
 struct FaultRule {
-    AnswerFault kind = AnswerFault::Silent;
+    explicit FaultRule(AnswerFault kind = AnswerFault::Silent) : kind(kind) {}
+
+    FaultRule& forCommand(std::uint8_t code)
+    {
+        data = code;
+        address = 0xFF;
+        return *this;
+    }
+    FaultRule& forCellReads()
+    {
+        address = 0xFE;
+        return *this;
+    }
+    FaultRule& forCellRead(std::uint8_t cell)
+    {
+        data = cell;
+        return forCellReads();
+    }
+    FaultRule& only(int answers)
+    {
+        remaining = answers;
+        return *this;
+    }
+    FaultRule& dropping(unsigned bytes)
+    {
+        dropBytes = bytes;
+        return *this;
+    }
+
+    AnswerFault kind;
     // Requests it applies to; unset matches any. For a command, data is the
     // command code and address 0xFF; a cell read has address 0xFE.
     std::optional<std::uint8_t> data;
     std::optional<std::uint8_t> address;
-    int times = -1; // answers it spoils; -1 = all of them
+    int remaining = -1; // answers it still spoils; -1 = all of them
     unsigned dropBytes = 1;
 };
 

@@ -24,6 +24,18 @@ void SimAdapter::sync()
     line_.advanceTo(std::max(clock_.now(), line_.now()));
 }
 
+SimLine& SimAdapter::line()
+{
+    sync();
+    return line_;
+}
+
+SimSensor* SimAdapter::sensor()
+{
+    sync();
+    return sensor_.get();
+}
+
 bool SimAdapter::pinLevel(int line) const
 {
     if (bitMode_ == kBitModeCbus && (mask_ >> (4 + line)) & 1)
@@ -73,6 +85,8 @@ void SimAdapter::setSensorAttached(bool attached)
     sensorAttached_ = attached;
     line_.setPeer(attached ? sensor_.get() : nullptr);
     updateSensorLines();
+    if (sensor_ && !attached)
+        sensor_->discharge();
 }
 
 void SimAdapter::unplug()
@@ -83,6 +97,8 @@ void SimAdapter::unplug()
     ++generation_;
     line_.purgeTransmit();
     updateSensorLines();
+    if (sensor_)
+        sensor_->discharge();
 }
 
 void SimAdapter::plugIn()

@@ -39,9 +39,10 @@ public:
 
     const AdapterOptions& options() const { return options_; }
     PortId portId() const { return ComputePortId(options_.word67, options_.word68); }
-    SimLine& line() { return line_; }
-    // Null for an adapter without a sensor.
-    SimSensor* sensor() { return sensor_.get(); }
+    // Both bring the simulation up to the clock first, so a test inspects
+    // the state of now. sensor() is null for an adapter without a sensor.
+    SimLine& line();
+    SimSensor* sensor();
 
     // Faults.
     unsigned writeShortBy = 0;  // each write leaves this many bytes unsent

@@ -97,6 +97,12 @@ void SimSensor::setSupply(bool on, Time at)
     reset(at);
 }
 
+void SimSensor::discharge()
+{
+    if (!powered_)
+        booted_ = false;
+}
+
 void SimSensor::reset(Time at)
 {
     ++generation_;

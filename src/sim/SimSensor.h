@@ -44,6 +44,9 @@ public:
     // The adapter's CBUS2 (supply) and CBUS3 (setup strap) as they change.
     void setSupply(bool on, Time at);
     void setStrap(bool high, Time at);
+    // Off for longer than the supply capacitor lasts (cable pulled): the
+    // next power-up is a reset, however soon it comes.
+    void discharge();
 
     void onByte(std::uint8_t value, Time at, bool readable) override;
 

@@ -18,7 +18,7 @@ int Word(const Cells& cells, int index)
 
 bool Matches(const FaultRule& rule, std::uint8_t data, std::uint8_t address)
 {
-    return rule.times != 0 && (!rule.data || *rule.data == data) && (!rule.address || *rule.address == address);
+    return rule.remaining != 0 && (!rule.data || *rule.data == data) && (!rule.address || *rule.address == address);
 }
 } // namespace
 
@@ -126,8 +126,8 @@ Time SimSensor::reply(std::uint8_t data, std::uint8_t address, std::vector<std::
     for (FaultRule& rule : faults_.rules) {
         if (!Matches(rule, data, address))
             continue;
-        if (rule.times > 0)
-            --rule.times;
+        if (rule.remaining > 0)
+            --rule.remaining;
         switch (rule.kind) {
         case AnswerFault::Silent:
             return readyAt;
