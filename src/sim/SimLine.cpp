@@ -7,6 +7,8 @@ namespace kuvot::sim {
 namespace {
 constexpr unsigned kSensorBaud = 2400;
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+// The driver's receive buffer; what arrives beyond it is lost (overrun).
+constexpr std::size_t kReceiveCapacity = 1 << 16;
 } // namespace
 
 void SimLine::setFraming(std::uint8_t wordLength, std::uint8_t stopBits, std::uint8_t parity)
@@ -54,15 +56,13 @@ void SimLine::advanceTo(Time t)
         if (!fromAdapter_.empty() && fromAdapter_.front().end == *next) {
             const Pending byte = fromAdapter_.front();
             fromAdapter_.pop_front();
-            log_.push_back({byte.start, byte.end, byte.value, Sender::Adapter});
-            rx_.emplace_back(byte.end, byte.value);
+            complete(byte, Sender::Adapter);
             if (peer_)
                 peer_->onByte(byte.value, byte.end, settingsMatchSensor());
         } else if (!fromSensor_.empty() && fromSensor_.front().end == *next) {
             const Pending byte = fromSensor_.front();
             fromSensor_.pop_front();
-            log_.push_back({byte.start, byte.end, byte.value, Sender::Sensor});
-            rx_.emplace_back(byte.end, byte.value);
+            complete(byte, Sender::Sensor);
         } else {
             auto timer = timers_.begin();
             std::function<void()> action = std::move(timer->second);
@@ -71,6 +71,15 @@ void SimLine::advanceTo(Time t)
         }
     }
     now_ = std::max(now_, t);
+}
+
+void SimLine::complete(const Pending& byte, Sender from)
+{
+    log_.push_back({byte.start, byte.end, byte.value, from});
+    if (log_.size() > kLogLimit)
+        log_.pop_front();
+    if (rx_.size() < kReceiveCapacity)
+        rx_.emplace_back(byte.end, byte.value);
 }
 
 Time SimLine::reserveWire(Time earliest)

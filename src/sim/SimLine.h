@@ -71,8 +71,10 @@ public:
     // Runs `action` at `at`; the sensor's own timers (boot, calibration).
     void schedule(Time at, std::function<void()> action);
 
-    // Everything that went over the wire, in time order of completion.
-    const std::vector<WireByte>& log() const { return log_; }
+    // What went over the wire, in time order of completion; the most recent
+    // kLogLimit bytes, so a simulator left polling for days stays small.
+    static constexpr std::size_t kLogLimit = 1 << 16;
+    const std::deque<WireByte>& log() const { return log_; }
     // The adapter's bytes only, as sent.
     std::vector<std::uint8_t> adapterBytes() const;
     void clearLog() { log_.clear(); }
@@ -84,6 +86,7 @@ private:
         std::uint8_t value;
     };
     Time reserveWire(Time earliest);
+    void complete(const Pending& byte, Sender from);
 
     LinePeer* peer_ = nullptr;
     unsigned baud_ = 9600; // the chip's setting after it opens
@@ -97,7 +100,7 @@ private:
     std::deque<Pending> fromSensor_;
     std::multimap<Time, std::function<void()>> timers_;
     std::deque<std::pair<Time, std::uint8_t>> rx_;
-    std::vector<WireByte> log_;
+    std::deque<WireByte> log_;
 };
 
 } // namespace kuvot::sim

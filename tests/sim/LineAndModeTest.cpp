@@ -97,7 +97,7 @@ TEST(Line, BytesTakeTenBitTimesEachAndTheAnswerFollows)
 {
     SimBench bench;
     ASSERT_TRUE(bench.exchange(MakeCommand(Command::Identify), 5).ok());
-    const std::vector<WireByte>& log = bench.adapter.line().log();
+    const auto& log = bench.adapter.line().log();
     ASSERT_EQ(log.size(), 8u);
     for (const WireByte& b : log)
         EXPECT_EQ(b.end - b.start, 4167us);
