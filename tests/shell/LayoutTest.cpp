@@ -20,14 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
-
-// Readable failure messages for texts (found by argument lookup).
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+#include <string>
 
 namespace kuvot {
 namespace {
@@ -144,7 +137,7 @@ TEST_P(LayoutTest, ControlIsLaidOutAsListed)
 
     EXPECT_STREQ(w->metaObject()->className(), qPrintable(c.className));
     ASSERT_NE(w->parentWidget(), nullptr);
-    EXPECT_EQ(w->parentWidget()->objectName(), c.parent);
+    EXPECT_EQ(w->parentWidget()->objectName().toStdString(), c.parent.toStdString());
 
     const QRect g = w->geometry();
     EXPECT_EQ(g.x(), c.geometry.value(0));
@@ -158,8 +151,8 @@ TEST_P(LayoutTest, ControlIsLaidOutAsListed)
         EXPECT_LE(g.right(), w->parentWidget()->width() - 1);
     }
 
-    EXPECT_EQ(ShownText(w), c.text);
-    EXPECT_EQ(w->toolTip(), c.hint);
+    EXPECT_EQ(ShownText(w).toStdString(), c.text.toStdString());
+    EXPECT_EQ(w->toolTip().toStdString(), c.hint.toStdString());
 
     EXPECT_EQ(w->isEnabled(), !c.has("disabled"));
     EXPECT_EQ(w->isHidden(), c.has("hidden"));
@@ -167,7 +160,7 @@ TEST_P(LayoutTest, ControlIsLaidOutAsListed)
     const QFont font = w->font();
     EXPECT_EQ(font.pixelSize(), c.value("px", "14").toInt());
     EXPECT_EQ(font.bold(), c.has("bold"));
-    EXPECT_EQ(font.family(), c.value("family", "MS Sans Serif"));
+    EXPECT_EQ(font.family().toStdString(), c.value("family", "MS Sans Serif").toStdString());
     if (c.has("color")) {
         EXPECT_EQ(w->palette().color(w->foregroundRole()), QColor(c.value("color")));
     }
@@ -199,8 +192,8 @@ TEST_P(LayoutTest, ControlIsLaidOutAsListed)
         EXPECT_FALSE(ud->wrap());
         if (c.has("linked")) {
             ASSERT_NE(ud->associate(), nullptr);
-            EXPECT_EQ(ud->associate()->objectName(), c.value("linked"));
-            EXPECT_EQ(ud->associate()->text(), QString::number(ud->position()));
+            EXPECT_EQ(ud->associate()->objectName().toStdString(), c.value("linked").toStdString());
+            EXPECT_EQ(ud->associate()->text().toStdString(), std::to_string(ud->position()));
         } else {
             EXPECT_EQ(ud->associate(), nullptr);
         }
@@ -224,7 +217,7 @@ TEST_P(LayoutTest, ControlIsLaidOutAsListed)
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
-        EXPECT_EQ(items, c.value("items").split(',', Qt::SkipEmptyParts));
+        EXPECT_EQ(items.join('|').toStdString(), c.value("items").split(',', Qt::SkipEmptyParts).join('|').toStdString());
         EXPECT_EQ(combo->isEditable(), c.has("editable"));
         EXPECT_EQ(combo->maxVisibleItems(), 4);
         EXPECT_EQ(combo->currentIndex(), -1);
@@ -290,6 +283,18 @@ TEST(MainWindowLayout, NarrowWidthCutsOffExactlyTheAdministratorColumn)
             EXPECT_LT(w->x(), 864) << w->objectName().toStdString();
     }
     EXPECT_EQ(cutOff, column);
+}
+
+TEST(MainWindowLayout, OnlyTheAdapterAndFileButtonsStartEnabled)
+{
+    // The device buttons wait for the adapter search to enable them.
+    const std::set<QString> expected{"bbLoad", "bbSave", "bbSearchCom", "bbConnect", "bbDisconnect", "bbUpdate"};
+    std::set<QString> enabled;
+    for (QWidget* w : NamedControls(TheForm().window)) {
+        if ((qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && w->isEnabled())
+            enabled.insert(w->objectName());
+    }
+    EXPECT_EQ(enabled, expected);
 }
 
 TEST(MainWindowLayout, ButtonsOnTheWindowLieAboveTheirFrames)
