@@ -4,10 +4,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>KUVO(T)-Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation type="unfinished"></translation>
     </message>
@@ -312,10 +308,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Offset für Dynamisch(=Mindeswert)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Schaltpegel für Dynamisch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -391,6 +383,10 @@
         <source>Datenlogger</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Offset für Dynamisch(=Mindeswert)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvot</name>
@@ -452,6 +448,91 @@
     </message>
     <message>
         <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvot::TForm1</name>
+    <message>
+        <source>------ Suche Ports ------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Ports gefunden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d. port-ID: %lu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NICHT verbunden(1) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NICHT verbunden(2) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit Gerät verbunden. ID: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindung getrennt, Gerät im Betriebsmodus !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine oder falsche Antwort vom Gerät !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möglicherweise falsche Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät wurde ausgelesen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgelesene Werte Nr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Sollen alle Einstellungen übertragen werden ?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertrage die Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe die Übertragung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Auslesen der Einstellungen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Übertragen der Einstellungen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden übertragen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER IN DER DATENÜBERTRAGUNG !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KUVO(T)-Manager V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

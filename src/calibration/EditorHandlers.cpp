@@ -1,0 +1,107 @@
+#include "shell/Formmain.h"
+
+#include "calibration/EditorTexts.h"
+#include "shell/Translate.h"
+#include "shell/UpDown.h"
+#include "ui_Formmain.h"
+
+namespace kuvot {
+
+namespace {
+// A double click toggles between off and a typical 150 ms.
+constexpr int kTypicalMinTime = 30;
+// Factor 1 in units of 1/128.
+constexpr int kUnitFactor = 128;
+} // namespace
+
+void TForm1::udMinTimeClick()
+{
+    ui->edMinTime->setText(MinTimeText(ui->udMinTime->position()));
+}
+
+void TForm1::edMinTimeDblClick()
+{
+    ui->udMinTime->setPosition(ui->udMinTime->position() != 0 ? 0 : kTypicalMinTime);
+    udMinTimeClick();
+}
+
+void TForm1::udWaitACQ0Click()
+{
+    ui->edWaitACQ0->setText(DelayText(ui->udWaitACQ0->position()));
+}
+
+void TForm1::udWaitACQ1Click()
+{
+    ui->edWaitACQ1->setText(DelayText(ui->udWaitACQ1->position()));
+}
+
+void TForm1::udWaitACQ2Click()
+{
+    ui->edWaitACQ2->setText(DelayText(ui->udWaitACQ2->position()));
+}
+
+void TForm1::udSteigungMaxClick()
+{
+    ui->edSteigungMax->setText(QString::number(SlopeSpan(ui->udSteigungMax->position())));
+    ShowLevels();
+}
+
+void TForm1::udSteigungMinClick()
+{
+    ui->edSteigungMin->setText(QString::number(SlopeSpan(ui->udSteigungMin->position())));
+    ShowLevels();
+}
+
+void TForm1::udSteigungDynClick()
+{
+    ui->edSteigungDyn->setText(QString::number(SlopeSpan(ui->udSteigungDyn->position())));
+    ShowLevelDyn();
+}
+
+void TForm1::udOffsetMinClick()
+{
+    if (OffsetOrderWrong(ui->udOffsetMax->position(), ui->udOffsetMin->position()))
+        log_.append(T(kOffsetOrderMessage));
+    ShowLevels();
+}
+
+void TForm1::udOffsetDynClick()
+{
+    ShowLevelDyn();
+}
+
+void TForm1::ShowLevels()
+{
+    // The spans come from the texts shown, not from the slope positions.
+    const StaticLevelTexts texts =
+        StaticLevels(ui->udOffsetMax->position(), ui->edSteigungMax->text().toInt(), ui->udOffsetMin->position(),
+                     ui->edSteigungMin->text().toInt());
+    ui->lblMax->setText(texts.lblMax);
+    ui->lblMin->setText(texts.lblMin);
+    ui->lblDiff->setText(texts.lblDiff);
+    if (texts.orderWrong)
+        log_.append(T(kLevelOrderMessage));
+}
+
+void TForm1::ShowLevelDyn()
+{
+    ui->lblDyn->setText(DynamicLevelText(ui->udOffsetDyn->position(), ui->edSteigungDyn->text().toInt()));
+}
+
+void TForm1::cbZyklenDynamicClick()
+{
+    ui->gbZyklen->setVisible(CycleGroupVisible(ui->cbZyklenDynamic->currentIndex()));
+}
+
+void TForm1::udTempKompClick()
+{
+    ui->edTempKomp->setText(FactorText(ui->udTempKomp->position()));
+}
+
+void TForm1::edTempKompDblClick()
+{
+    ui->udTempKomp->setPosition(ui->udTempKomp->position() != 0 ? 0 : kUnitFactor);
+    udTempKompClick();
+}
+
+} // namespace kuvot

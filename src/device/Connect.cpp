@@ -1,0 +1,95 @@
+#include "shell/Formmain.h"
+
+#include "device/IdentityTexts.h"
+#include "device/ModeLines.h"
+#include "link/Exchange.h"
+#include "shell/Colors.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+#include "ui_Formmain.h"
+
+namespace kuvot {
+
+namespace {
+// The sensor needs a moment after the purge before it takes a frame.
+constexpr int kBeforeIdentifyMs = 50;
+// Lets the sensor settle between the identify, the read-all and the version query.
+constexpr int kBetweenStepsMs = 250;
+} // namespace
+
+void TForm1::bbConnectClick()
+{
+    EnsureLinkOpen();
+    const FtHandle handle = state_.LinkHandle;
+    if (handle == 0)
+        return;
+
+    setEnabled(false);
+    RunModeLines(link_, handle, kSetupModeSequence);
+    link_.LinkPurge(handle);
+    setEnabled(true);
+    services_.clock.pause(kBeforeIdentifyMs);
+
+    std::array<std::uint8_t, AnswerLength::Identity> answer{};
+    const ExchangeResult result =
+        Exchange(link_, handle, MakeCommand(Command::Identify), answer.data(), AnswerLength::Identity);
+    if (result.received != AnswerLength::Identity) {
+        log_.append(T("NICHT verbunden(1) !"));
+        return;
+    }
+    if (state_.DebugTrace) {
+        log_.clear();
+        for (int i = 0; i < AnswerLength::Identity - 1; ++i)
+            log_.append(Fill(QStringLiteral("#%d -> 0x%02X (%d)"), {i, answer[i], answer[i]}));
+    }
+    if (!result.ok()) {
+        log_.append(T("NICHT verbunden(2) !"));
+        return;
+    }
+
+    const auto hardwareId = static_cast<std::uint16_t>(answer[1] << 8 | answer[2]);
+    log_.append(Fill(T("Mit Gerät verbunden. ID: %d"), {hardwareId}));
+    if (state_.AdminMode)
+        ShowIdEntry(hardwareId);
+    ShowIdentity(answer[0], hardwareId, answer[3]);
+    SetEnabled({ui->bbSendID, ui->bbRead, ui->sbAbfrage, ui->bbUpdate, ui->bbConnect, ui->bbDisconnect,
+                ui->bbReadVersion, ui->bbLevel, ui->bbLevel0, ui->bbLevel1, ui->bbKalPotis, ui->bInfo, ui->bMess,
+                ui->bKal},
+               true);
+
+    services_.clock.pause(kBetweenStepsMs);
+    state_.QuietRead = true;
+    bbReadClick();
+    services_.clock.pause(kBetweenStepsMs);
+    bbReadVersionClick();
+}
+
+void TForm1::bbDisconnectClick()
+{
+    EnsureLinkOpen();
+    if (state_.LinkHandle == 0)
+        return;
+    setEnabled(false);
+    RunModeLines(link_, state_.LinkHandle, kOperatingModeSequence);
+    ResetBackground(*ui->gbDongle);
+    log_.append(T("Verbindung getrennt, Gerät im Betriebsmodus !"));
+    SetEnabled({ui->bbRead, ui->sbAbfrage, ui->bbReadVersion, ui->bbSend, ui->bbSendID, ui->bbLevel, ui->bbLevel0,
+                ui->bbLevel1, ui->bbKalPotis, ui->bInfo, ui->bMess, ui->bKal},
+               false);
+    setEnabled(true);
+}
+
+void TForm1::ShowIdentity(std::uint8_t firmware, std::uint16_t hardwareId, std::uint8_t required)
+{
+    ui->lblVersion->setText(FirmwareVersionText(firmware));
+    ui->lblWVer->setText(RequiredVersionText(required));
+    ui->lblHWID->setText(HardwareIdText(hardwareId));
+    ui->edID->setText(HardwareIdText(hardwareId));
+    // With strip-edge control the switching levels and references do not apply.
+    const bool levelsApply = !ui->cbBKR->isChecked();
+    for (QWidget* group :
+         std::initializer_list<QWidget*>{ui->gbMinTime, ui->gbLevel, ui->gbLevelDyn, ui->gbRef, ui->cbZyklenDynamic})
+        group->setVisible(levelsApply);
+}
+
+} // namespace kuvot

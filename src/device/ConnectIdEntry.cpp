@@ -1,0 +1,26 @@
+#include "shell/Formmain.h"
+
+#include "identity/IdFile.h"
+#include "ui_Formmain.h"
+
+namespace kuvot {
+
+void TForm1::ShowIdEntry(std::uint16_t hardwareId)
+{
+    std::string date;
+    std::string type;
+    std::string legend;
+    int tk = kNoTk;
+    const QString path = ui->edPfadID->text();
+    if (IdFileLookup(path.toStdString(), hardwareId, date, type, tk, legend) == 0) {
+        ui->edID->setText(QString::number(hardwareId));
+        ui->lblTypID->setText(QString::fromStdString(IdEntryCaption(type, legend, tk, date)));
+    } else {
+        ui->lblTypID->setText(QString::fromUtf8(kIdNotFoundText));
+        log_.append(QString::fromUtf8(kIdNotFoundText));
+    }
+    // The label is laid out narrow; it grows with what it says.
+    ui->lblTypID->adjustSize();
+}
+
+} // namespace kuvot

@@ -1,0 +1,103 @@
+#include "shell/Formmain.h"
+
+#include "device/IdentityTexts.h"
+#include "device/InfoPanel.h"
+#include "device/MeasurementBlock.h"
+#include "link/Exchange.h"
+#include "shell/Colors.h"
+#include "shell/Fill.h"
+#include "shell/Prompts.h"
+#include "shell/Translate.h"
+#include "ui_Formmain.h"
+
+#include <algorithm>
+
+namespace kuvot {
+
+namespace {
+constexpr int kReadAttempts = 3;
+} // namespace
+
+void TForm1::bbReadClick()
+{
+    ui->bbRead->setEnabled(false);
+    state_.ReadDone = false;
+    pump_.letPendingEventsRun();
+    EnsureLinkOpen();
+
+    std::uint8_t* const answer = state_.AnswerBuffer.data();
+    int attempts = 0;
+    while (!state_.ReadDone && attempts < kReadAttempts) {
+        const FtHandle handle = state_.LinkHandle;
+        // Without an open link nothing is sent and the read below fails.
+        if (handle != 0)
+            SendFrame(link_, handle, MakeCommand(Command::ReadAll), answer);
+        const int received = link_.LinkRead(handle, answer, AnswerLength::ReadAll);
+        if (received == AnswerLength::ReadAll && state_.DebugTrace)
+            for (int i = 0; i < AnswerLength::ReadAll - 1; ++i)
+                log_.append(Fill(QStringLiteral("Adr:%d -> 0x%02X (%d)"), {i, answer[i], answer[i]}));
+        if (CheckAnswer(answer, received, AnswerLength::ReadAll) == AnswerStatus::Ok) {
+            SetBackground(*ui->gbDongle, StatusColor::Green);
+            if (!state_.SkipDecode)
+                DecodeReadAll();
+            state_.QuietRead = false;
+            state_.ReadDone = true;
+            state_.SkipDecode = false;
+        } else {
+            ++attempts;
+        }
+        link_.LinkPurge(handle);
+        ui->bbRead->setEnabled(true);
+    }
+
+    if (attempts < kReadAttempts) {
+        if (ui->sbAbfrage->isChecked())
+            Timer1.start();
+        return;
+    }
+    ReadAllFailed();
+}
+
+void TForm1::ReadAllFailed()
+{
+    log_.append(DashLine());
+    log_.append(T("Keine oder falsche Antwort vom Gerät !!!"));
+    log_.append(T("Möglicherweise falsche Version"));
+    ui->lblVersion->setText(kUnknownVersion);
+    ui->lblHWID->setText(kUnknownHardware);
+    services_.prompts.beep(Prompts::Beep::Exclamation);
+    // Polling ends here without its release steps: the controls it disabled
+    // stay disabled until the person presses and releases the button again.
+    Timer1.stop();
+    ui->sbAbfrage->setChecked(false);
+}
+
+void TForm1::DecodeReadAll()
+{
+    const std::uint8_t* const answer = state_.AnswerBuffer.data();
+    std::copy_n(answer, kDeviceImageSize, state_.DeviceImage.data());
+    SetFormA();
+
+    const MeasurementBlock block = DecodeMeasurementBlock(answer);
+    const bool bkr = ui->cbBKR->isChecked();
+    const bool staticView = IsStaticView(block.DynTime, bkr);
+    DrawMaximaChart(chart2_, MaximaChart(block.Max0, block.Max1, block.Max2));
+    for (const InfoLabel& label : InfoLabelTexts(block, staticView)) {
+        if (auto* widget = findChild<QLabel*>(label.name))
+            widget->setText(label.text);
+        if (label.name == QLatin1String("lblInfo11"))
+            DrawReferenceChart(chart1_, ReferenceChart(ChartBarValue(block, bkr), block.Status & StatusBit::OutputOn,
+                                         ReferenceLevels(block, staticView)));
+    }
+    ShowIdentity(block.firmwareVersion, block.hardwareId, block.requiredManagerVersion);
+
+    if (ui->sbAbfrage->isChecked())
+        return;
+    ui->bbSend->setEnabled(true);
+    if (!state_.QuietRead) {
+        log_.append(T("Gerät wurde ausgelesen!"));
+        ui->edComment->setText(T("Ausgelesene Werte Nr.") + QString::number(state_.ReadCounter++));
+    }
+}
+
+} // namespace kuvot

@@ -1,0 +1,44 @@
+#include "shell/Formmain.h"
+
+#include "device/IdentityTexts.h"
+#include "link/Exchange.h"
+#include "shell/Prompts.h"
+#include "shell/Translate.h"
+#include "ui_Formmain.h"
+
+namespace kuvot {
+
+void TForm1::bbReadVersionClick()
+{
+    ui->bbReadVersion->setEnabled(false);
+    pump_.letPendingEventsRun();
+    EnsureLinkOpen();
+    const FtHandle handle = state_.LinkHandle;
+    if (handle == 0)
+        return;
+
+    std::uint8_t* const answer = state_.AnswerBuffer.data();
+    const ExchangeResult result =
+        Exchange(link_, handle, MakeCommand(Command::VersionQuery), answer, AnswerLength::Identity);
+    if (result.status == AnswerStatus::Short) {
+        log_.append(DashLine());
+        log_.append(T("Keine oder falsche Antwort vom Gerät !!!"));
+        ui->lblVersion->setText(kUnknownVersion);
+        ui->lblWVer->setText(kUnknownVersion);
+    } else if (result.status == AnswerStatus::BadChecksum) {
+        log_.append(DashLine());
+        log_.append(T("FEHLER IN DER DATENÜBERTRAGUNG !!!"));
+        ui->lblVersion->setText(kUnknownVersion);
+        ui->lblHWID->setText(kUnknownHardware);
+        ui->lblWVer->setText(kUnknownVersion);
+        services_.prompts.beep(Prompts::Beep::Exclamation);
+    } else {
+        ShowIdentity(answer[0], static_cast<std::uint16_t>(answer[1] << 8 | answer[2]), answer[3]);
+        for (const QString& line : VersionCheckLines(answer[0], answer[3]))
+            log_.append(line);
+    }
+    link_.LinkPurge(handle);
+    ui->bbReadVersion->setEnabled(true);
+}
+
+} // namespace kuvot

@@ -1,0 +1,149 @@
+#include "shell/Formmain.h"
+
+#include "shell/Catalogue.h"
+#include "shell/Colors.h"
+#include "shell/FormResources.h"
+#include "shell/Preferences.h"
+#include "shell/Prompts.h"
+#include "shell/Translate.h"
+#include "ui_Formmain.h"
+
+#include <QCloseEvent>
+#include <QRegularExpressionValidator>
+#include <QSettings>
+
+namespace kuvot {
+
+namespace {
+
+constexpr int kClientHeight = 761;
+constexpr int kAdminClientWidth = 1089;
+// Cuts the window off at the administrator column.
+constexpr int kNarrowClientWidth = 864;
+constexpr int kPollIntervalMs = 400;
+
+const char* const kManagerVersion = "2.50.1";
+
+std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
+{
+    LoadFormResources();
+    auto form = std::make_unique<Ui::TForm1>();
+    form->setupUi(window);
+    return form;
+}
+
+} // namespace
+
+TForm1::TForm1(const ManagerServices& services, QWidget* parent)
+    : QWidget(parent),
+      ui(BuildForm(this)),
+      services_(services),
+      link_(services.driver, services.clock),
+      log_(*ui->Memo1),
+      chart1_(SetupReferenceChart(*ui->Chart1)),
+      chart2_(SetupMaximaChart(*ui->Chart2))
+{
+    const LoadedPreferences loaded = LoadPreferences(services_.settings, state_);
+    ui->edPfadID->setText(loaded.idFilePath);
+    for (const QString& problem : loaded.problems)
+        log_.append(problem);
+    if (state_.AdminMode)
+        ApplyAdminMode();
+    SetWindowWidth();
+    SetFormA();
+
+    Timer1.setInterval(kPollIntervalMs);
+    BindHandlers();
+    services_.clock.setIdleHook([this] { pump_.paintOnly(); });
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    services_.clock.setIdleHook({});
+}
+
+void TForm1::ApplyAdminMode()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{ui->gbRef, ui->gbSetup, ui->gbLevel, ui->gbLevelDyn,
+                                                            ui->gbPoti, ui->gbUpdate, ui->gbID, ui->bInfo,
+                                                            ui->bMess, ui->bbLevel0, ui->bbLevel1, ui->lblTypID})
+        control->setVisible(true);
+}
+
+void TForm1::SetWindowWidth()
+{
+    setFixedSize(state_.AdminMode ? kAdminClientWidth : kNarrowClientWidth, kClientHeight);
+}
+
+void TForm1::FormCreate()
+{
+    SelectLanguage(QStringLiteral("de"));
+    ui->retranslateUi(this);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    ui->edID->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ui->edID));
+    setWindowTitle(T("KUVO(T)-Manager V") + QLatin1String(kManagerVersion));
+    EventPump::HandlerScope scope(pump_);
+    bbSearchComClick();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A close request that arrives while an operation waits is held until it ends.
+    if (pump_.handlerRunning()) {
+        event->ignore();
+        pump_.deliver([this] { close(); });
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    state_.ComPortIndex = ui->cbCom->currentIndex();
+    set_var();
+    if (!SavePreferences(services_.settings, state_, ui->edPfadID->text()))
+        services_.prompts.showError(T("Die Einstellungen konnten nicht gespeichert werden."));
+    CloseLink();
+}
+
+void TForm1::Memo1DblClick()
+{
+    log_.clear();
+}
+
+void TForm1::EnsureLinkOpen()
+{
+    link_.EnsureLinkOpen(state_.LinkHandle, state_.PortId, kSensorBaud, [this](bool opened) {
+        SetBackground(*ui->cbCom, opened ? StatusColor::Green : StatusColor::Red);
+    });
+}
+
+void TForm1::CloseLink()
+{
+    if (state_.LinkHandle == 0)
+        return;
+    link_.CloseAdapter(state_.LinkHandle);
+    state_.LinkHandle = 0;
+}
+
+void TForm1::SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+} // namespace kuvot

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "link/AdapterLink.h"
+#include "shell/ChartSetup.h"
+#include "shell/EventPump.h"
+#include "shell/ManagerState.h"
+#include "shell/MessageLog.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QSettings;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace kuvot {
+
+class Prompts;
+
+// What the main window reaches the outside world through; chosen at start
+// (real adapters or the simulated sensor) or by a test.
+struct ManagerServices {
+    FtdiDriver& driver;
+    Clock& clock;
+    Prompts& prompts;
+    QSettings& settings;
+};
+
+// The main window. Each handler is one user operation run to its end; the
+// handlers of a subsystem are defined in that subsystem's folder.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(const ManagerServices& services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Ui::TForm1& form() { return *ui; }
+    ManagerState& state() { return state_; }
+    MessageLog& log() { return log_; }
+    EventPump& pump() { return pump_; }
+    QTimer& timer1() { return Timer1; }
+
+    // Start-up and lifecycle.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void Memo1DblClick();
+
+    // Adapter search and selection.
+    void bbSearchComClick();
+    void cbComChange();
+
+    // Device image binding.
+    void SetFormA();
+    void set_var();
+
+    // Connect, read, send, version, polling.
+    void bbConnectClick();
+    void bbDisconnectClick();
+    void ShowIdentity(std::uint8_t firmware, std::uint16_t hardwareId, std::uint8_t required);
+    void bbReadClick();
+    void bbSendClick();
+    void bbReadVersionClick();
+    void sbAbfrageClick();
+    void Timer1Timer();
+
+    // Parameter editors.
+    void udMinTimeClick();
+    void edMinTimeDblClick();
+    void udWaitACQ0Click();
+    void udWaitACQ1Click();
+    void udWaitACQ2Click();
+    void udSteigungMaxClick();
+    void udSteigungMinClick();
+    void udSteigungDynClick();
+    void udOffsetMinClick();
+    void udOffsetDynClick();
+    void cbZyklenDynamicClick();
+    void ShowLevels();
+    void ShowLevelDyn();
+    void udTempKompClick();
+    void edTempKompDblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BindHandlers();
+    void ApplyAdminMode();
+    void SetWindowWidth();
+    // Every device operation starts here; the selector shows the outcome.
+    void EnsureLinkOpen();
+    void CloseLink();
+    void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
+    void DecodeReadAll();
+    void ReadAllFailed();
+    // Administrator mode: what the ID file says of the connected sensor.
+    void ShowIdEntry(std::uint16_t hardwareId);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    ManagerServices services_;
+    ManagerState state_;
+    AdapterLink link_;
+    MemoLog log_;
+    EventPump pump_;
+    QTimer Timer1;
+    ReferenceChartView chart1_;
+    MaximaChartView chart2_;
+    bool shown_ = false;
+};
+
+} // namespace kuvot

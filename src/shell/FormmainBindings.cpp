@@ -1,0 +1,83 @@
+#include "shell/Formmain.h"
+
+#include "shell/UpDown.h"
+#include "ui_Formmain.h"
+
+#include <QEvent>
+
+namespace kuvot {
+
+namespace {
+
+// Connects a control's event to a handler; a handler started by the person at
+// the desk holds timer ticks and close requests until it has ended.
+template <class Sender, class Signal>
+void Bind(TForm1* window, Sender* sender, Signal signal, void (TForm1::*handler)())
+{
+    QObject::connect(sender, signal, window, [window, handler] {
+        EventPump::HandlerScope scope(window->pump());
+        (window->*handler)();
+    });
+}
+
+} // namespace
+
+void TForm1::BindHandlers()
+{
+    Bind(this, ui->bbSearchCom, &QPushButton::clicked, &TForm1::bbSearchComClick);
+    // Only a choice made by the person is a selection change; the search
+    // selects and runs the change itself.
+    Bind(this, ui->cbCom, &QComboBox::activated, &TForm1::cbComChange);
+    Bind(this, ui->bbConnect, &QPushButton::clicked, &TForm1::bbConnectClick);
+    Bind(this, ui->bbDisconnect, &QPushButton::clicked, &TForm1::bbDisconnectClick);
+    Bind(this, ui->bbRead, &QPushButton::clicked, &TForm1::bbReadClick);
+    Bind(this, ui->bbSend, &QPushButton::clicked, &TForm1::bbSendClick);
+    Bind(this, ui->bbReadVersion, &QPushButton::clicked, &TForm1::bbReadVersionClick);
+    Bind(this, ui->sbAbfrage, &QToolButton::clicked, &TForm1::sbAbfrageClick);
+
+    Bind(this, ui->udMinTime, &UpDown::clicked, &TForm1::udMinTimeClick);
+    Bind(this, ui->udWaitACQ0, &UpDown::clicked, &TForm1::udWaitACQ0Click);
+    Bind(this, ui->udWaitACQ1, &UpDown::clicked, &TForm1::udWaitACQ1Click);
+    Bind(this, ui->udWaitACQ2, &UpDown::clicked, &TForm1::udWaitACQ2Click);
+    Bind(this, ui->udSteigungMax, &UpDown::clicked, &TForm1::udSteigungMaxClick);
+    Bind(this, ui->udSteigungMin, &UpDown::clicked, &TForm1::udSteigungMinClick);
+    Bind(this, ui->udSteigungDyn, &UpDown::clicked, &TForm1::udSteigungDynClick);
+    Bind(this, ui->udOffsetMin, &UpDown::clicked, &TForm1::udOffsetMinClick);
+    Bind(this, ui->udOffsetMax, &UpDown::clicked, &TForm1::udOffsetMinClick);
+    Bind(this, ui->udOffsetDyn, &UpDown::clicked, &TForm1::udOffsetDynClick);
+    Bind(this, ui->udTempKomp, &UpDown::clicked, &TForm1::udTempKompClick);
+    Bind(this, ui->cbZyklenDynamic, &QComboBox::activated, &TForm1::cbZyklenDynamicClick);
+
+    // A timer tick that comes while an operation waits is held until it ends.
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        if (pump_.handlerRunning()) {
+            Timer1.stop();
+            pump_.deliver([this] { Timer1Timer(); });
+            return;
+        }
+        EventPump::HandlerScope scope(pump_);
+        Timer1Timer();
+    });
+
+    ui->Memo1->viewport()->installEventFilter(this);
+    ui->edMinTime->installEventFilter(this);
+    ui->edTempKomp->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+    EventPump::HandlerScope scope(pump_);
+    if (watched == ui->Memo1->viewport())
+        Memo1DblClick();
+    else if (watched == ui->edMinTime)
+        edMinTimeDblClick();
+    else if (watched == ui->edTempKomp)
+        edTempKompDblClick();
+    else
+        return QWidget::eventFilter(watched, event);
+    return true;
+}
+
+} // namespace kuvot
