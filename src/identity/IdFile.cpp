@@ -1,0 +1,168 @@
+#include "identity/IdFile.h"
+
+#include <cjson/cJSON.h>
+
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace kuvot {
+
+namespace {
+
+struct TreeDeleter {
+    void operator()(cJSON* tree) const { cJSON_Delete(tree); }
+};
+using Tree = std::unique_ptr<cJSON, TreeDeleter>;
+
+// Keys match exactly. cJSON_HasObjectItem would not do as the presence test:
+// it ignores case, so "tk" would count as a "TK" that the exact lookup then
+// cannot find.
+const cJSON* Item(const cJSON* object, const char* key)
+{
+    return cJSON_GetObjectItemCaseSensitive(object, key);
+}
+
+// cJSON's integer value drops the fraction and saturates at the int range
+// (1e300 gives INT_MAX, never an undefined conversion); true would give 1
+// there, but only numbers count.
+int IntegerValue(const cJSON* item)
+{
+    return cJSON_IsNumber(item) ? item->valueint : 0;
+}
+
+std::string Text(const cJSON* item)
+{
+    const char* text = cJSON_GetStringValue(item);
+    return text ? ValidUtf8(text) : std::string{};
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text)
+{
+    // Only a regular file: a FIFO would block the open, a device never ends.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kIdFileMaxBytes)
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    // Read with the limit too: files under /proc report size 0, and a file
+    // may grow after its size was taken.
+    std::string chunk(64 * 1024, '\0');
+    text.clear();
+    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
+        text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kIdFileMaxBytes)
+            return false;
+    }
+    return !file.bad();
+}
+
+} // namespace
+
+int IdFileLookup(const std::filesystem::path& path, int id, std::string& date, std::string& type, int& tk,
+                 std::string& legend)
+{
+    std::string json;
+    if (!ReadWholeFile(path, json))
+        return -1;
+    return IdTextLookup(json, id, date, type, tk, legend);
+}
+
+int IdTextLookup(const std::string& json, int id, std::string& date, std::string& type, int& tk,
+                 std::string& legend)
+{
+    // cJSON refuses nesting deeper than its limit, so a deeply nested file
+    // gives no tree rather than a stack overflow.
+    const Tree tree(cJSON_Parse(json.c_str()));
+    if (!tree)
+        return -1;
+
+    int result = -1;
+    const cJSON* ids = Item(tree.get(), "IDS");
+    if (cJSON_IsArray(ids)) {
+        // Walk the element list once; fetching element i by index would
+        // start from the head each time and make a long list quadratic.
+        const cJSON* entry = nullptr;
+        cJSON_ArrayForEach(entry, ids)
+        {
+            const cJSON* entryId = Item(entry, "ID");
+            if (!entryId || IntegerValue(entryId) != id)
+                continue;
+            if (const cJSON* item = Item(entry, "TYP"))
+                type = Text(item);
+            if (const cJSON* item = Item(entry, "TK"))
+                tk = IntegerValue(item);
+            if (const cJSON* item = Item(entry, "LEGENDE"))
+                legend = Text(item);
+            result = 0;
+            break;
+        }
+    }
+    if (const cJSON* item = Item(tree.get(), "DATE"))
+        date = Text(item);
+    return result;
+}
+
+std::string IdEntryCaption(const std::string& type, const std::string& legend, int tk, const std::string& date)
+{
+    if (tk == kNoTk)
+        return type + ", " + legend + ", " + date;
+    return type + ", " + legend + ", TK=" + std::to_string(tk) + ", " + date;
+}
+
+std::string ValidUtf8(std::string_view bytes)
+{
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+    std::string text;
+    text.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            text += bytes[i++];
+            continue;
+        }
+        // Length and the allowed range of the second byte, which excludes
+        // overlong forms, surrogates and code points above U+10FFFF.
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            if (lead == 0xF4)
+                high = 0x8F;
+        }
+        // One replacement for each maximal ill-formed part; the byte that
+        // broke the sequence starts the next one.
+        std::size_t taken = 1;
+        while (length != 0 && taken < length && i + taken < bytes.size()) {
+            const auto next = static_cast<unsigned char>(bytes[i + taken]);
+            if (next < low || next > high)
+                break;
+            low = 0x80;
+            high = 0xBF;
+            ++taken;
+        }
+        if (length != 0 && taken == length)
+            text.append(bytes.substr(i, length));
+        else
+            text += kReplacement;
+        i += taken;
+    }
+    return text;
+}
+
+} // namespace kuvot

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kuvot {
+
+// Shown when a lookup returns -1; deliberately not translated.
+inline constexpr const char* kIdNotFoundText = "Die ID wurde NICHT gefunden!!!";
+
+// TK output meaning "the entry gives no TK" (also what the callers preset).
+inline constexpr int kNoTk = -1;
+
+// An ID file larger than this is not a list of 16-bit device IDs; it is
+// refused unread, so that a wrong path cannot make the program swallow a
+// huge file or an endless device.
+inline constexpr std::uintmax_t kIdFileMaxBytes = 64u << 20;
+
+// Looks `id` up in the JSON ID file at `path`. Returns 0 when an entry with
+// that ID was found, -1 otherwise (missing, unreadable or oversized file, not
+// JSON, no "IDS" array, no such entry). Outputs the file does not supply keep
+// the values the caller preset; `date` is set from "DATE" whether or not the
+// ID was found. Texts come out as valid UTF-8.
+int IdFileLookup(const std::filesystem::path& path, int id, std::string& date, std::string& type, int& tk,
+                 std::string& legend);
+
+// The same over the file's contents.
+int IdTextLookup(const std::string& json, int id, std::string& date, std::string& type, int& tk,
+                 std::string& legend);
+
+// The one-line summary of a found entry for the ID label: the ", TK=" part
+// only when tk is not kNoTk.
+std::string IdEntryCaption(const std::string& type, const std::string& legend, int tk, const std::string& date);
+
+// The file's bytes as UTF-8, each ill-formed sequence replaced by U+FFFD, so
+// that no raw byte from the file reaches a label.
+std::string ValidUtf8(std::string_view bytes);
+
+} // namespace kuvot
