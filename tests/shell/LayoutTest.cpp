@@ -1,6 +1,6 @@
 // The main window as laid out, control by control, against a list of what it
 // must hold; and the two charts as they are set up and drawn.
-#include "../../src/shell/ui_Formmain.h"
+#include "ui_Formmain.h"
 
 #include "shell/ChartSetup.h"
 #include "shell/FormResources.h"
