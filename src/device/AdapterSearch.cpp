@@ -26,7 +26,7 @@ void TForm1::bbSearchComClick()
     }
     log_.append(QString(35, QLatin1Char('-')));
     if (const std::string problem = services_.driver.lastProblem(); found == 0 && !problem.empty())
-        log_.append(QString::fromStdString(problem));
+        log_.append(T(QString::fromStdString(problem)));
 
     if (ui->cbCom->count() == 0) {
         SetEnabled({ui->bbRead, ui->sbAbfrage, ui->bbSend, ui->bbSendID, ui->bbUpdate, ui->bbConnect,
