@@ -50,15 +50,20 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text)
     if (!file)
         return false;
     // Read with the limit too: files under /proc report size 0, and a file
-    // may grow after its size was taken.
-    std::string chunk(64 * 1024, '\0');
+    // may grow after its size was taken. One byte beyond the size shows that.
+    auto want = static_cast<std::size_t>(size) + 1;
     text.clear();
-    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
-        text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    for (;;) {
+        const std::size_t had = text.size();
+        text.resize(had + want);
+        file.read(text.data() + had, static_cast<std::streamsize>(want));
+        text.resize(had + static_cast<std::size_t>(file.gcount()));
         if (text.size() > kIdFileMaxBytes)
             return false;
+        if (!file)
+            return !file.bad();
+        want = 64 * 1024;
     }
-    return !file.bad();
 }
 
 } // namespace
