@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <chrono>
+
 namespace kuvot::test {
 
 MainWindowHarness::MainWindowHarness()
@@ -30,6 +32,17 @@ TForm1& MainWindowHarness::open()
     return *window_;
 }
 
+TForm1& MainWindowHarness::openConnected()
+{
+    if (driver.adapterCount() == 0)
+        addAdapter();
+    open();
+    ui().bbConnect->click();
+    clearLog();
+    clearWire();
+    return *window_;
+}
+
 QStringList MainWindowHarness::logLines() const
 {
     const QString text = window_->form().Memo1->toPlainText();
@@ -44,6 +57,65 @@ void MainWindowHarness::clearLog()
 std::vector<std::uint8_t> MainWindowHarness::sentBytes(std::size_t adapter)
 {
     return driver.adapter(adapter).line().adapterBytes();
+}
+
+void MainWindowHarness::clearWire(std::size_t adapter)
+{
+    driver.adapter(adapter).line().clearLog();
+}
+
+std::vector<Clock::Time> MainWindowHarness::frameStarts(const std::array<std::uint8_t, 3>& frame,
+                                                        std::size_t adapter)
+{
+    std::vector<sim::WireByte> sent;
+    for (const sim::WireByte& byte : driver.adapter(adapter).line().log())
+        if (byte.from == sim::Sender::Adapter)
+            sent.push_back(byte);
+    std::vector<Clock::Time> starts;
+    for (std::size_t i = 0; i + 2 < sent.size(); ++i)
+        if (sent[i].value == frame[0] && sent[i + 1].value == frame[1] && sent[i + 2].value == frame[2])
+            starts.push_back(sent[i].start);
+    return starts;
+}
+
+Clock::Time MainWindowHarness::lastAnswerEndBefore(Clock::Time t, std::size_t adapter)
+{
+    Clock::Time end{0};
+    for (const sim::WireByte& byte : driver.adapter(adapter).line().log())
+        if (byte.from == sim::Sender::Sensor && byte.end <= t)
+            end = std::max(end, byte.end);
+    return end;
+}
+
+long long MainWindowHarness::nowMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(clock.now()).count();
+}
+
+void MainWindowHarness::parkTimer1()
+{
+    QTimer& timer = window_->timer1();
+    timer1IntervalMs_ = timer.interval();
+    // A day: the real timer never fires while a test runs.
+    timer.setInterval(24 * 60 * 60 * 1000);
+}
+
+bool MainWindowHarness::tickTimer1()
+{
+    QTimer& timer = window_->timer1();
+    if (!timer.isActive())
+        return false;
+    clock.pause(timer1IntervalMs_);
+    QMetaObject::invokeMethod(&timer, "timeout");
+    return true;
+}
+
+void MainWindowHarness::onIdle(std::function<void()> extra)
+{
+    clock.setIdleHook([this, extra = std::move(extra)] {
+        window_->pump().paintOnly();
+        extra();
+    });
 }
 
 } // namespace kuvot::test

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 namespace kuvot::test {
@@ -35,10 +37,31 @@ public:
     Ui::TForm1& ui() { return window_->form(); }
     sim::SimSensor& sensor(std::size_t adapter = 0) { return *driver.adapter(adapter).sensor(); }
 
+    // Opens the window and connects through bbConnect, then forgets what the
+    // connect logged and put on the wire.
+    TForm1& openConnected();
+
     QStringList logLines() const;
     void clearLog();
     // Bytes the program put on the wire, in order.
     std::vector<std::uint8_t> sentBytes(std::size_t adapter = 0);
+    void clearWire(std::size_t adapter = 0);
+    // When each occurrence of a request frame started on the wire.
+    std::vector<Clock::Time> frameStarts(const std::array<std::uint8_t, 3>& frame, std::size_t adapter = 0);
+    // When the sensor's last byte before `t` ended.
+    Clock::Time lastAnswerEndBefore(Clock::Time t, std::size_t adapter = 0);
+    long long nowMs() const;
+
+    // Timer1 in virtual time: its real-time firing is parked, and each
+    // tickTimer1() lets the timer's interval pass on the clock and then
+    // delivers the tick as the timer would. False (and nothing happens) when
+    // the timer is not running.
+    void parkTimer1();
+    bool tickTimer1();
+
+    // Keeps the window's own behaviour while it waits and runs `extra` after
+    // it on every wait: the way a test makes something happen mid-wait.
+    void onIdle(std::function<void()> extra);
 
     VirtualClock clock;
     sim::SimDriver driver{clock};
@@ -47,6 +70,7 @@ public:
 private:
     QTemporaryDir dir_;
     std::unique_ptr<QSettings> settings_;
+    int timer1IntervalMs_ = 0;
     std::unique_ptr<TForm1> window_;
 };
 
