@@ -66,6 +66,10 @@ void TForm1::ReadAllFailed()
     ui->lblVersion->setText(kUnknownVersion);
     ui->lblHWID->setText(kUnknownHardware);
     services_.prompts.beep(Prompts::Beep::Exclamation);
+    // The modifiers belong to the run they were set for: left over, they
+    // would make the person's next read show nothing and say nothing.
+    state_.QuietRead = false;
+    state_.SkipDecode = false;
     // Polling ends here without its release steps: the controls it disabled
     // stay disabled until the person presses and releases the button again.
     Timer1.stop();
