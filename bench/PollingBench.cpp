@@ -1,0 +1,102 @@
+// Live polling against the simulated sensor in real time: how close the poll
+// period comes to a read-all's time on the wire plus the pause between polls,
+// and how little processor time polling costs.
+#include "SilentPrompts.h"
+
+#include "shell/Formmain.h"
+#include "sim/SimulatorSetup.h"
+#include "ui_Formmain.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace kuvot;
+
+namespace {
+
+constexpr int kPollSeconds = 30;
+// 3 request bytes and 75 answer bytes, 10 bit times each at 2400 baud.
+constexpr double kReadAllWireSeconds = (3 + 75) * 10.0 / 2400.0;
+constexpr double kPollPauseSeconds = 0.4;
+
+double WallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+template <class Handler>
+void Click(TForm1& window, Handler handler)
+{
+    EventPump::HandlerScope scope(window.pump());
+    handler();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+    RealClock clock;
+    const std::unique_ptr<sim::SimDriver> driver = sim::MakeSimulatorDriver(clock);
+    bench::SilentPrompts prompts;
+    TForm1 window({*driver, clock, prompts, settings});
+    window.show();
+
+    Click(window, [&] { window.bbConnectClick(); });
+    if (!window.state().ReadDone) {
+        std::puts("the connect did not read the simulated sensor");
+        return 1;
+    }
+
+    // Each tick of the polling timer is one read-all; the handler runs
+    // first, so a tick is counted once its read has finished.
+    std::vector<double> ticks;
+    int failed = 0;
+    QObject::connect(&window.timer1(), &QTimer::timeout, &window, [&] {
+        ticks.push_back(WallSeconds());
+        if (!window.state().ReadDone)
+            ++failed;
+    });
+
+    window.form().sbAbfrage->setChecked(true);
+    const double wall0 = WallSeconds();
+    const double cpu0 = CpuSeconds();
+    Click(window, [&] { window.sbAbfrageClick(); });
+    QTimer::singleShot(kPollSeconds * 1000, &app, &QCoreApplication::quit);
+    app.exec();
+    const double wall = WallSeconds() - wall0;
+    const double cpu = CpuSeconds() - cpu0;
+
+    if (ticks.size() < 2) {
+        std::printf("only %zu polls in %d s\n", ticks.size(), kPollSeconds);
+        return 1;
+    }
+    const double period = (ticks.back() - ticks.front()) / static_cast<double>(ticks.size() - 1);
+    const double expected = kReadAllWireSeconds + kPollPauseSeconds;
+    std::printf("%zu polls in %.1f s, %d failed; mean poll period %.1f ms, read-all wire time + pause %.1f ms\n",
+                ticks.size(), wall, failed, period * 1e3, expected * 1e3);
+    std::printf("mean poll period / (wire time + pause): %.4f (goal <= 1.02)\n", period / expected);
+    std::printf("CPU time / wall time while polling: %.4f (%.2f s of %.1f s; goal <= 0.03)\n", cpu / wall, cpu, wall);
+    return 0;
+}

@@ -1,0 +1,162 @@
+// Whether the main window keeps painting while an operation waits for a
+// silent sensor, in real time: a timer asks for a repaint every frame, as a
+// desktop would while the window is exposed, and the longest stretch without
+// a paint is the figure.
+#include "SilentPrompts.h"
+
+#include "shell/Formmain.h"
+#include "sim/SimDriver.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace kuvot;
+using Instant = std::chrono::steady_clock::time_point;
+
+namespace {
+
+constexpr int kFrameMs = 16;
+constexpr double kGoalMs = 100;
+constexpr int kIdleMs = 3000;
+constexpr int kRounds = 3;
+
+class PaintRecorder final : public QObject {
+public:
+    std::vector<Instant> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints.push_back(std::chrono::steady_clock::now());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+double Ms(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Processor time, and how often the scheduler took the processor away: many
+// preemptions with little processor time mean the machine was busy elsewhere.
+struct Usage {
+    double cpuMs = 0;
+    long preemptions = 0;
+
+    static Usage now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+        return {ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_nivcsw};
+    }
+    Usage operator-(const Usage& other) const { return {cpuMs - other.cpuMs, preemptions - other.preemptions}; }
+};
+
+struct Gap {
+    double ms = 0;
+    double fromMs = 0; // where it began, from the start of the stretch
+};
+
+Gap LongestGap(Instant start, const std::vector<Instant>& paints, Instant end)
+{
+    std::vector<Instant> marks{start};
+    marks.insert(marks.end(), paints.begin(), paints.end());
+    marks.push_back(end);
+    Gap longest;
+    for (std::size_t i = 1; i < marks.size(); ++i)
+        if (Ms(marks[i] - marks[i - 1]) > longest.ms)
+            longest = {Ms(marks[i] - marks[i - 1]), Ms(marks[i - 1] - start)};
+    return longest;
+}
+
+// Runs one stretch and prints how long it took and the longest time the
+// window went without a paint meanwhile.
+Gap Measure(const char* name, PaintRecorder& recorder, const std::function<void()>& stretch)
+{
+    recorder.paints.clear();
+    const Usage before = Usage::now();
+    const Instant start = std::chrono::steady_clock::now();
+    stretch();
+    const Instant end = std::chrono::steady_clock::now();
+    const Usage used = Usage::now() - before;
+    const Gap gap = LongestGap(start, recorder.paints, end);
+    std::printf("  %-32s %5.0f ms, CPU %4.0f ms, %4ld preemptions, %3zu paints, longest gap %6.1f ms "
+                "(from %4.0f ms into it)\n",
+                name, Ms(end - start), used.cpuMs, used.preemptions, recorder.paints.size(), gap.ms, gap.fromMs);
+    return gap;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+    RealClock clock;
+    sim::SimDriver driver(clock);
+    sim::SimAdapter& adapter = driver.addAdapter();
+    // The sensor takes the mode lines but answers no request.
+    adapter.sensor()->faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent));
+    bench::SilentPrompts prompts;
+
+    TForm1 window({driver, clock, prompts, settings});
+    PaintRecorder recorder;
+    window.installEventFilter(&recorder);
+    window.show();
+
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frames, &QTimer::timeout, &window, [&window] { window.update(); });
+    frames.start(kFrameMs);
+
+    // The same window with nothing running shows what the machine's load
+    // alone costs: a gap there is no fault of the operations.
+    const auto idle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(kIdleMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const auto click = [&window](void (TForm1::*handler)()) {
+        return [&window, handler] {
+            EventPump::HandlerScope scope(window.pump());
+            (window.*handler)();
+        };
+    };
+    double worstIdle = 0;
+    double worstConnect = 0;
+    double worstRead = 0;
+    QTimer::singleShot(500, &app, [&] {
+        for (int round = 1; round <= kRounds; ++round) {
+            std::printf("round %d\n", round);
+            worstIdle = std::max(worstIdle, Measure("idle event loop, no operation", recorder, idle).ms);
+            worstConnect = std::max(
+                worstConnect, Measure("connect, silent sensor", recorder, click(&TForm1::bbConnectClick)).ms);
+            worstRead =
+                std::max(worstRead, Measure("read-all, silent sensor", recorder, click(&TForm1::bbReadClick)).ms);
+        }
+        app.quit();
+    });
+    app.exec();
+    std::printf("longest gap between repaints over %d rounds: connect %.1f ms, read-all %.1f ms (goal <= %.0f); "
+                "idle event loop %.1f ms\n",
+                kRounds, worstConnect, worstRead, kGoalMs, worstIdle);
+    return 0;
+}

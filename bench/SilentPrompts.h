@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/Prompts.h"
+
+namespace kuvot::bench {
+
+// Nobody sits at the desk during a benchmark: every question is answered No
+// and nothing is shown, so no dialog stops the clock.
+class SilentPrompts final : public Prompts {
+public:
+    bool askYesNo(const QString&) override { return false; }
+    void inform(const QString&) override {}
+    QString openFileName(const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&) override { return {}; }
+    void beep(Beep) override {}
+    void openWebPage(const QString&) override {}
+    void showError(const QString&) override {}
+};
+
+} // namespace kuvot::bench
