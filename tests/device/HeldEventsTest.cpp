@@ -1,0 +1,153 @@
+#include "support/MainWindowHarness.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace kuvot;
+using namespace kuvot::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::array<std::uint8_t, 3> kReadAll{0xED, 0xFF, 0xEC};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A click by the person that is already queued when the program next looks.
+void PostClick(QWidget& widget)
+{
+    const QPointF centre = QRectF(widget.rect()).center();
+    const QPointF global = widget.mapToGlobal(centre);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(&widget, new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                                             type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                              : Qt::NoButton,
+                                                             Qt::NoModifier));
+}
+
+} // namespace
+
+TEST(HeldEvents, TickDuringAReadIsDeliveredAfterIt)
+{
+    MainWindowHarness h;
+    TForm1& w = h.openConnected();
+    h.parkTimer1();
+    PaintCounter counter;
+    h.ui().lblInfo1->installEventFilter(&counter);
+    bool ticked = false;
+    std::size_t readsRightAfterTick = 0;
+    int paintsWhileWaiting = 0;
+    h.onIdle([&] {
+        if (h.frameStarts(kReadAll).empty())
+            return;
+        if (!ticked) {
+            ticked = true;
+            h.ui().lblInfo1->update();
+            QMetaObject::invokeMethod(&w.timer1(), "timeout");
+            readsRightAfterTick = h.frameStarts(kReadAll).size();
+        } else if (paintsWhileWaiting == 0) {
+            paintsWhileWaiting = counter.paints;
+        }
+    });
+
+    h.ui().bbRead->click();
+
+    ASSERT_TRUE(ticked);
+    EXPECT_EQ(readsRightAfterTick, 1u) << "the tick did not run inside the read";
+    EXPECT_GT(paintsWhileWaiting, 0) << "the window kept painting while it waited";
+    const auto starts = h.frameStarts(kReadAll);
+    ASSERT_EQ(starts.size(), 2u) << "the held tick ran its read afterwards";
+    EXPECT_GE(starts[1], h.lastAnswerEndBefore(starts[1]));
+    EXPECT_GT(h.lastAnswerEndBefore(starts[1]), starts[0]) << "the first answer was complete before";
+    EXPECT_EQ(h.logLines().count("Gerät wurde ausgelesen!"), 2);
+}
+
+TEST(HeldEvents, CloseDuringAReadClosesAfterIt)
+{
+    MainWindowHarness h;
+    TForm1& w = h.openConnected();
+    bool asked = false;
+    bool visibleAfterRequest = false;
+    h.onIdle([&] {
+        if (asked || h.frameStarts(kReadAll).empty())
+            return;
+        asked = true;
+        w.close();
+        visibleAfterRequest = w.isVisible() && w.state().LinkHandle != 0;
+    });
+
+    h.ui().bbRead->click();
+
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(visibleAfterRequest) << "the close waited for the read";
+    EXPECT_EQ(h.logLines(), QStringList({"Gerät wurde ausgelesen!"}));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.state().LinkHandle, 0u);
+    EXPECT_FALSE(h.driver.adapter(0).isOpen());
+    EXPECT_EQ(h.settings().value("Setup15").toInt(), 47) << "the close stored the editors the read showed";
+}
+
+TEST(HeldEvents, PendingReleaseRunsAtTheReadsOwnPoint)
+{
+    MainWindowHarness h;
+    h.openConnected();
+    h.parkTimer1();
+    QToolButton& button = *h.ui().sbAbfrage;
+    button.click();
+    ASSERT_TRUE(h.tickTimer1());
+
+    // The release is queued before the next tick's read starts.
+    PostClick(button);
+    ASSERT_TRUE(h.tickTimer1());
+
+    EXPECT_FALSE(button.isChecked());
+    EXPECT_EQ(h.frameStarts(kReadAll).size(), 2u) << "the running read still completed";
+    EXPECT_FALSE(h.window().timer1().isActive()) << "and did not re-arm the timer";
+    EXPECT_FALSE(h.ui().bbRead->isEnabled()) << "the tick's last step";
+    EXPECT_TRUE(h.ui().bbConnect->isEnabled());
+    EXPECT_TRUE(h.ui().gbSetup->isEnabled());
+}
+
+// Fails today: the timer binding stops Timer1 when it holds a tick and then
+// delivers the tick unconditionally, so a tick held during a read that ended
+// polling starts another read (and beeps again). Enable it once a held tick
+// lapses when the timer was stopped before the handler ended.
+TEST(HeldEvents, DISABLED_TickHeldDuringAReadThatEndsPollingIsDropped)
+{
+    MainWindowHarness h;
+    TForm1& w = h.openConnected();
+    h.parkTimer1();
+    h.sensor().faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent).forCommand(0xED));
+    // The person presses the polling button just after clicking bbRead: the
+    // press runs at the read's own point and starts the timer.
+    PostClick(*h.ui().sbAbfrage);
+    const auto start = h.clock.now();
+    bool ticked = false;
+    h.onIdle([&] {
+        // The timer fires 400 ms into the read of the silent sensor.
+        if (!ticked && w.timer1().isActive() && h.clock.now() - start >= 400ms) {
+            ticked = true;
+            QMetaObject::invokeMethod(&w.timer1(), "timeout");
+        }
+    });
+
+    h.ui().bbRead->click();
+
+    ASSERT_TRUE(ticked);
+    EXPECT_FALSE(h.ui().sbAbfrage->isChecked());
+    EXPECT_EQ(h.frameStarts(kReadAll).size(), 3u) << "polling ended with the failed read";
+    EXPECT_EQ(h.prompts.beeps.size(), 1u);
+}
