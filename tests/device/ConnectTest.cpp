@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QFile>
+
+#include <set>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace kuvot;
@@ -64,7 +67,20 @@ TEST(Connect, DrivesTheSensorIntoSetupModeAndShowsWhatItIs)
     h.clearLog();
     ASSERT_FALSE(h.ui().bbRead->isEnabled());
 
+    // Whether the window took input during each wait, by the mode-line
+    // changes made so far and whether the identify frame has gone out.
+    std::set<std::tuple<std::size_t, bool, bool>> waits;
+    h.onIdle([&] {
+        waits.emplace(h.driver.adapter(0).pinLog().size(), !h.frameStarts(kIdentify).empty(), h.window().isEnabled());
+    });
+
     h.ui().bbConnect->click();
+
+    EXPECT_TRUE(waits.contains({2, false, false})) << "disabled through the 500 ms off";
+    EXPECT_TRUE(waits.contains({4, false, false})) << "disabled through the 250 ms boot";
+    EXPECT_TRUE(waits.contains({5, false, true})) << "enabled again for the 50 ms before the identify";
+    EXPECT_FALSE(waits.contains({2, false, true}));
+    EXPECT_FALSE(waits.contains({4, false, true}));
 
     // CBUS3 low, CBUS2 low, 500 ms off, CBUS3 high, CBUS2 high, 250 ms, CBUS3 low.
     const auto steps = ModeLineSteps(h.driver.adapter(0));

@@ -52,8 +52,16 @@ TEST(SendAll, WritesTheEditorsAndConfirmsByReadingBack)
     image[9] = 0xA5;
     image[23] = 0xF0;
     h.prompts.answerNext(true);
+    bool busyShown = false;
+    h.onIdle([&] {
+        // Waiting for the sensor to store: the bar is up and the button down.
+        if (h.frameStarts(kReadAll).empty() && h.sentBytes().size() == 72)
+            busyShown = !h.ui().pbAktiv->isHidden() && !h.ui().bbSend->isEnabled();
+    });
 
     h.ui().bbSend->click();
+
+    EXPECT_TRUE(busyShown);
 
     EXPECT_EQ(h.prompts.questions, QStringList({kQuestion}));
     const std::vector<std::uint8_t> sent = h.sentBytes();
