@@ -344,3 +344,29 @@ TEST(Disconnect, ReturnsTheSensorToItsOperatingModeWithoutAFrame)
     EXPECT_EQ(h.logLines().value(0), "Mit Gerät verbunden. ID: 300");
     EXPECT_TRUE(h.ui().bbRead->isEnabled());
 }
+
+TEST(Connect, FailingReadAfterTheIdentityLeavesTheControlsEnabled)
+{
+    MainWindowHarness h;
+    h.addAdapter();
+    TForm1& w = h.open();
+    h.clearLog();
+    h.sensor().faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent).forCommand(0xED).only(3));
+
+    h.ui().bbConnect->click();
+
+    EXPECT_EQ(h.logLines(), QStringList({"Mit Gerät verbunden. ID: 300", QString(71, '-'),
+                                         "Keine oder falsche Antwort vom Gerät !!!", "Möglicherweise falsche Version",
+                                         "Gerät V2.3", "Manager-Software V2.50.x ist kompatibel"}));
+    EXPECT_EQ(h.prompts.beeps.size(), 1u);
+    for (QWidget* c : ConnectEnables(h.ui()))
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_FALSE(h.ui().bbSend->isEnabled()) << "nothing has been read to send back";
+    EXPECT_EQ(h.ui().lblHWID->text(), "300") << "the version check after it found the sensor again";
+
+    // The connect's quiet read failed; the person's next read is a normal one.
+    h.clearLog();
+    h.ui().bbRead->click();
+    EXPECT_EQ(h.logLines(), QStringList({"Gerät wurde ausgelesen!"}));
+    EXPECT_EQ(w.state().ReadCounter, 2);
+}
