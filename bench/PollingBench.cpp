@@ -8,6 +8,7 @@
 #include "ui_Formmain.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +39,28 @@ double CpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Sees the polling timer's tick before the read-all it starts.
+class TickWatch final : public QObject {
+public:
+    std::vector<double> starts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            starts.push_back(WallSeconds());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+double Mean(const std::vector<double>& values)
+{
+    double sum = 0;
+    for (double value : values)
+        sum += value;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
 template <class Handler>
@@ -71,6 +94,8 @@ int main(int argc, char** argv)
 
     // Each tick of the polling timer is one read-all; the handler runs
     // first, so a tick is counted once its read has finished.
+    TickWatch watch;
+    window.timer1().installEventFilter(&watch);
     std::vector<double> ticks;
     int failed = 0;
     QObject::connect(&window.timer1(), &QTimer::timeout, &window, [&] {
@@ -96,6 +121,16 @@ int main(int argc, char** argv)
     const double expected = kReadAllWireSeconds + kPollPauseSeconds;
     std::printf("%zu polls in %.1f s, %d failed; mean poll period %.1f ms, read-all wire time + pause %.1f ms\n",
                 ticks.size(), wall, failed, period * 1e3, expected * 1e3);
+    // Where the period goes: the read-all itself, and the wait for the next tick.
+    std::vector<double> reads;
+    std::vector<double> waits;
+    for (std::size_t i = 0; i < ticks.size() && i < watch.starts.size(); ++i) {
+        reads.push_back(ticks[i] - watch.starts[i]);
+        if (i + 1 < watch.starts.size())
+            waits.push_back(watch.starts[i + 1] - ticks[i]);
+    }
+    std::printf("of which: read-all %.1f ms (wire time %.1f ms), wait for the next tick %.1f ms (pause %.0f ms)\n",
+                Mean(reads) * 1e3, kReadAllWireSeconds * 1e3, Mean(waits) * 1e3, kPollPauseSeconds * 1e3);
     std::printf("mean poll period / (wire time + pause): %.4f (goal <= 1.02)\n", period / expected);
     std::printf("CPU time / wall time while polling: %.4f (%.2f s of %.1f s; goal <= 0.03)\n", cpu / wall, cpu, wall);
     return 0;

@@ -1,7 +1,8 @@
 // Whether the main window keeps painting while an operation waits for a
 // silent sensor, in real time: a timer asks for a repaint every frame, as a
 // desktop would while the window is exposed, and the longest stretch without
-// a paint is the figure.
+// a paint is the figure. The same window with no operation running is
+// measured alongside, so that what the machine's load costs shows apart.
 #include "SilentPrompts.h"
 
 #include "shell/Formmain.h"
@@ -51,7 +52,8 @@ double Ms(std::chrono::steady_clock::duration d)
 }
 
 // Processor time, and how often the scheduler took the processor away: many
-// preemptions with little processor time mean the machine was busy elsewhere.
+// involuntary switches with little processor time mean the machine was busy
+// elsewhere.
 struct Usage {
     double cpuMs = 0;
     long preemptions = 0;
@@ -94,7 +96,7 @@ Gap Measure(const char* name, PaintRecorder& recorder, const std::function<void(
     const Instant end = std::chrono::steady_clock::now();
     const Usage used = Usage::now() - before;
     const Gap gap = LongestGap(start, recorder.paints, end);
-    std::printf("  %-32s %5.0f ms, CPU %4.0f ms, %4ld preemptions, %3zu paints, longest gap %6.1f ms "
+    std::printf("  %-32s %5.0f ms, CPU %4.0f ms, %4ld involuntary switches, %3zu paints, longest gap %6.1f ms "
                 "(from %4.0f ms into it)\n",
                 name, Ms(end - start), used.cpuMs, used.preemptions, recorder.paints.size(), gap.ms, gap.fromMs);
     return gap;
@@ -127,8 +129,7 @@ int main(int argc, char** argv)
     QObject::connect(&frames, &QTimer::timeout, &window, [&window] { window.update(); });
     frames.start(kFrameMs);
 
-    // The same window with nothing running shows what the machine's load
-    // alone costs: a gap there is no fault of the operations.
+    // A gap in the idle event loop is the machine's doing, not the operations'.
     const auto idle = [] {
         QEventLoop loop;
         QTimer::singleShot(kIdleMs, &loop, &QEventLoop::quit);
