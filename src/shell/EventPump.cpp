@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+
 namespace kuvot {
 
 EventPump::HandlerScope::HandlerScope(EventPump& pump) : pump_(pump)
@@ -15,19 +17,23 @@ EventPump::HandlerScope::~HandlerScope()
         pump_.flushHeld();
 }
 
-void EventPump::deliver(std::function<void()> action)
+void EventPump::deliver(const char* tag, std::function<void()> action)
 {
-    if (handlerRunning())
-        held_.push_back(std::move(action));
-    else
+    if (!handlerRunning()) {
         action();
+        return;
+    }
+    for (const Held& held : held_)
+        if (std::string_view(held.tag) == tag)
+            return;
+    held_.push_back({tag, std::move(action)});
 }
 
 void EventPump::flushHeld()
 {
     // Each held action may itself start a handler and hold new ones.
     while (!held_.empty() && !handlerRunning()) {
-        auto action = std::move(held_.front());
+        auto action = std::move(held_.front().action);
         held_.erase(held_.begin());
         action();
     }
@@ -35,13 +41,9 @@ void EventPump::flushHeld()
 
 void EventPump::letPendingEventsRun()
 {
-    // Events that run here are top-level events: a click or a tick, also one
-    // held earlier, runs its handler now, as if the operation had ended.
-    const int saved = depth_;
-    depth_ = 0;
-    flushHeld();
+    // A click that runs here starts its handler inside this one; ticks and
+    // close requests stay held.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    depth_ = saved;
 }
 
 void EventPump::paintOnly()

@@ -6,10 +6,10 @@
 namespace kuvot {
 
 // Keeps the window alive while a handler waits, without letting anything
-// else run inside it. While a handler runs, waits let only painting through;
-// timer ticks and close requests that arrive then are held and delivered
-// after the outermost handler has ended. Where an operation deliberately
-// lets pending events run, they all run, as at the top level.
+// else run inside it. While a handler runs, waits let only painting through.
+// Timer ticks and close requests that arrive while a handler runs are held
+// and delivered after the outermost handler has ended, never inside it. Where
+// an operation deliberately lets pending events run, clicks run there.
 class EventPump {
 public:
     class HandlerScope {
@@ -25,8 +25,9 @@ public:
 
     bool handlerRunning() const { return depth_ > 0; }
 
-    // Runs `action` now when no handler runs, else once the handler has ended.
-    void deliver(std::function<void()> action);
+    // Runs `action` now when no handler runs, else once the outermost handler
+    // has ended. Several requests under one `tag` while held count as one.
+    void deliver(const char* tag, std::function<void()> action);
 
     // The operations' own "let pending window events run" points.
     void letPendingEventsRun();
@@ -37,8 +38,13 @@ public:
 private:
     void flushHeld();
 
+    struct Held {
+        const char* tag;
+        std::function<void()> action;
+    };
+
     int depth_ = 0;
-    std::vector<std::function<void()>> held_;
+    std::vector<Held> held_;
 };
 
 } // namespace kuvot

@@ -53,6 +53,8 @@ TForm1::TForm1(const ManagerServices& services, QWidget* parent)
     SetFormA();
 
     Timer1.setInterval(kPollIntervalMs);
+    // The poll period is read time plus exactly this pause.
+    Timer1.setTimerType(Qt::PreciseTimer);
     BindHandlers();
     services_.clock.setIdleHook([this] { pump_.paintOnly(); });
     FormCreate();
@@ -104,7 +106,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     // A close request that arrives while an operation waits is held until it ends.
     if (pump_.handlerRunning()) {
         event->ignore();
-        pump_.deliver([this] { close(); });
+        pump_.deliver("close", [this] { close(); });
         return;
     }
     FormClose();

@@ -48,15 +48,15 @@ void TForm1::BindHandlers()
     Bind(this, ui->udTempKomp, &UpDown::clicked, &TForm1::udTempKompClick);
     Bind(this, ui->cbZyklenDynamic, &QComboBox::activated, &TForm1::cbZyklenDynamicClick);
 
-    // A timer tick that comes while an operation waits is held until it ends.
+    // A tick that comes while an operation runs waits for its end; a timer
+    // stopped meanwhile drops it, as a window timer drops its pending tick.
     connect(&Timer1, &QTimer::timeout, this, [this] {
-        if (pump_.handlerRunning()) {
-            Timer1.stop();
-            pump_.deliver([this] { Timer1Timer(); });
-            return;
-        }
-        EventPump::HandlerScope scope(pump_);
-        Timer1Timer();
+        pump_.deliver("Timer1", [this] {
+            if (!Timer1.isActive())
+                return;
+            EventPump::HandlerScope scope(pump_);
+            Timer1Timer();
+        });
     });
 
     ui->Memo1->viewport()->installEventFilter(this);

@@ -45,6 +45,7 @@ TEST(HeldEvents, TickDuringAReadIsDeliveredAfterIt)
     MainWindowHarness h;
     TForm1& w = h.openConnected();
     h.parkTimer1();
+    w.timer1().start(); // running, so that its tick counts
     PaintCounter counter;
     h.ui().lblInfo1->installEventFilter(&counter);
     bool ticked = false;
@@ -125,7 +126,7 @@ TEST(HeldEvents, PendingReleaseRunsAtTheReadsOwnPoint)
 // delivers the tick unconditionally, so a tick held during a read that ended
 // polling starts another read (and beeps again). Enable it once a held tick
 // lapses when the timer was stopped before the handler ended.
-TEST(HeldEvents, DISABLED_TickHeldDuringAReadThatEndsPollingIsDropped)
+TEST(HeldEvents, TickHeldDuringAReadThatEndsPollingIsDropped)
 {
     MainWindowHarness h;
     TForm1& w = h.openConnected();
