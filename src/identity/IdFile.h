@@ -13,10 +13,10 @@ inline constexpr const char* kIdNotFoundText = "Die ID wurde NICHT gefunden!!!";
 // TK output meaning "the entry gives no TK" (also what the callers preset).
 inline constexpr int kNoTk = -1;
 
-// An ID file larger than this is not a list of 16-bit device IDs; it is
-// refused unread, so that a wrong path cannot make the program swallow a
-// huge file or an endless device.
-inline constexpr std::uintmax_t kIdFileMaxBytes = 64u << 20;
+// An ID file larger than this is not a list of 16-bit device IDs (every ID
+// with a long legend is a few megabytes); it is refused unread. The parsed
+// tree takes up to about 40 times the text, so the limit also bounds memory.
+inline constexpr std::uintmax_t kIdFileMaxBytes = 16u << 20;
 
 // Looks `id` up in the JSON ID file at `path`. Returns 0 when an entry with
 // that ID was found, -1 otherwise (missing, unreadable or oversized file, not

@@ -144,7 +144,7 @@ TEST_F(IdFile, MillionEntriesAreWalkedOnce)
 {
     std::string json = R"({"DATE":"d","IDS":[)";
     for (int i = 0; i < 1'000'000; ++i)
-        json += R"({"ID":1,"TK":1},)";
+        json += R"({"ID":1},)";
     json += R"({"ID":2,"TYP":"last","TK":250}]})";
     const auto path = Write(json);
 
