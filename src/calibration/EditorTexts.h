@@ -42,7 +42,8 @@ QString FactorText(int position, const QString& decimalSeparator);
 QString FactorText(int position);
 
 // Log messages, German source texts for the translation lookup.
-constexpr const char* kLevelOrderMessage = "Min(Einschaltwert) muss immer grösser als Max(Ausschaltwert) sein !!!";
-constexpr const char* kOffsetOrderMessage = "Offset-Min muss immer grösser als Offset-Max sein !!!";
+constexpr const char* kLevelOrderMessage =
+    QT_TRANSLATE_NOOP("KUVOT", "Min(Einschaltwert) muss immer grösser als Max(Ausschaltwert) sein !!!");
+constexpr const char* kOffsetOrderMessage = QT_TRANSLATE_NOOP("KUVOT", "Offset-Min muss immer grösser als Offset-Max sein !!!");
 
 } // namespace kuvot

@@ -12,7 +12,8 @@ void TForm1::ShowIdEntry(std::uint16_t hardwareId)
     std::string legend;
     int tk = kNoTk;
     const QString path = ui->edPfadID->text();
-    if (IdFileLookup(path.toStdString(), hardwareId, date, type, tk, legend) == 0) {
+    // A wide path reaches every file name the person can type, on any system.
+    if (IdFileLookup(std::filesystem::path(path.toStdU16String()), hardwareId, date, type, tk, legend) == 0) {
         ui->edID->setText(QString::number(hardwareId));
         ui->lblTypID->setText(QString::fromStdString(IdEntryCaption(type, legend, tk, date)));
     } else {

@@ -1,5 +1,6 @@
 #include "link/LibFtdiDriver.h"
 
+#include <QtGlobal>
 #include <ftdi.h>
 #include <libusb.h>
 
@@ -31,19 +32,19 @@ constexpr int kFtxCbus23Word = 0x0E;
 
 constexpr unsigned kChipUnknown = 3;
 
-const char* const kNoPermission =
+const char* const kNoPermission = QT_TRANSLATE_NOOP("KUVOT",
     "Keine Zugriffsrechte auf den USB-Adapter: die udev-Regel packaging/99-kuvot-adapter.rules nach "
-    "/etc/udev/rules.d kopieren, den Benutzer in die Gruppe plugdev aufnehmen und den Adapter neu einstecken.";
-const char* const kBusy =
-    "Der USB-Adapter ist belegt: ein anderes Programm oder ein Treiber des Systems benutzt ihn.";
-const char* const kGone = "Der USB-Adapter ist nicht mehr angeschlossen.";
-const char* const kOpenFailed = "Der USB-Adapter lässt sich nicht öffnen.";
-const char* const kNoUsb = "Der USB-Zugriff des Systems ist nicht verfügbar.";
-const char* const kLinkBroken = "Die Verbindung zum USB-Adapter ist unterbrochen.";
-const char* const kEepromUnreadable = "Das EEPROM des USB-Adapters lässt sich nicht lesen.";
-const char* const kCbusNotIo =
+    "/etc/udev/rules.d kopieren, den Benutzer in die Gruppe plugdev aufnehmen und den Adapter neu einstecken.");
+const char* const kBusy = QT_TRANSLATE_NOOP("KUVOT",
+    "Der USB-Adapter ist belegt: ein anderes Programm oder ein Treiber des Systems benutzt ihn.");
+const char* const kGone = QT_TRANSLATE_NOOP("KUVOT", "Der USB-Adapter ist nicht mehr angeschlossen.");
+const char* const kOpenFailed = QT_TRANSLATE_NOOP("KUVOT", "Der USB-Adapter lässt sich nicht öffnen.");
+const char* const kNoUsb = QT_TRANSLATE_NOOP("KUVOT", "Der USB-Zugriff des Systems ist nicht verfügbar.");
+const char* const kLinkBroken = QT_TRANSLATE_NOOP("KUVOT", "Die Verbindung zum USB-Adapter ist unterbrochen.");
+const char* const kEepromUnreadable = QT_TRANSLATE_NOOP("KUVOT", "Das EEPROM des USB-Adapters lässt sich nicht lesen.");
+const char* const kCbusNotIo = QT_TRANSLATE_NOOP("KUVOT",
     "CBUS2 und CBUS3 sind im EEPROM des USB-Adapters nicht als I/O eingestellt: "
-    "der Sensor lässt sich mit diesem Adapter nicht umschalten.";
+    "der Sensor lässt sich mit diesem Adapter nicht umschalten.");
 
 struct ContextRelease {
     void operator()(ftdi_context* ctx) const
