@@ -95,6 +95,7 @@ struct Form {
     {
         LoadFormResources();
         ui.setupUi(&window);
+        ApplyFormLook(window);
     }
 };
 
