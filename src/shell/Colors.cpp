@@ -1,6 +1,7 @@
 #include "shell/Colors.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QWidget>
 
 namespace kuvot {
@@ -8,9 +9,13 @@ namespace kuvot {
 void SetBackground(QWidget& widget, const QColor& color)
 {
     QPalette palette = widget.palette();
-    // Group boxes paint Window, drop-down lists Button or Base: colour them all.
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        palette.setColor(role, color);
+    // A group box paints Window alone; its Button and Base would reach the
+    // buttons and fields inside it. Drop-down lists paint Button or Base.
+    palette.setColor(QPalette::Window, color);
+    if (!qobject_cast<QGroupBox*>(&widget)) {
+        palette.setColor(QPalette::Button, color);
+        palette.setColor(QPalette::Base, color);
+    }
     widget.setAutoFillBackground(true);
     widget.setPalette(palette);
 }

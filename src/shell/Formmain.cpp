@@ -29,6 +29,7 @@ std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
     LoadFormResources();
     auto form = std::make_unique<Ui::TForm1>();
     form->setupUi(window);
+    ApplyFormLook(*window);
     return form;
 }
 
