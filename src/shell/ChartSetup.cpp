@@ -9,6 +9,8 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <memory>
+
 namespace kuvot {
 
 namespace {
@@ -51,6 +53,8 @@ QChart* NewChart(QChartView& view)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
+    // The view gives up the chart it came with instead of deleting it.
+    std::unique_ptr<QChart> empty(view.chart());
     view.setChart(chart);
     view.setRubberBand(QChartView::NoRubberBand);
     view.setFrameShape(QFrame::NoFrame);
