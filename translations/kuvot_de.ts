@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>KUVOT</name>
+    <message>
+        <source>Min(Einschaltwert) muss immer grösser als Max(Ausschaltwert) sein !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset-Min muss immer grösser als Offset-Max sein !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Zugriffsrechte auf den USB-Adapter: die udev-Regel packaging/99-kuvot-adapter.rules nach /etc/udev/rules.d kopieren, den Benutzer in die Gruppe plugdev aufnehmen und den Adapter neu einstecken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der USB-Adapter ist belegt: ein anderes Programm oder ein Treiber des Systems benutzt ihn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der USB-Adapter ist nicht mehr angeschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der USB-Adapter lässt sich nicht öffnen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der USB-Zugriff des Systems ist nicht verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum USB-Adapter ist unterbrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das EEPROM des USB-Adapters lässt sich nicht lesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CBUS2 und CBUS3 sind im EEPROM des USB-Adapters nicht als I/O eingestellt: der Sensor lässt sich mit diesem Adapter nicht umschalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Info</source>
