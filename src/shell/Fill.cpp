@@ -9,10 +9,10 @@ bool IsConversion(QChar c)
     return QStringLiteral("diuxXsf").contains(c);
 }
 
-QString FormatOne(const QString& spec, QChar conversion, const QVariant& value)
+QString FormatOne(const QString& head, QChar conversion, const QVariant& value)
 {
-    // `spec` is "%", flags, width and precision only: no length modifier.
-    const QByteArray format = spec.toLatin1();
+    // `head` is "%", flags, width and precision only: no length modifier.
+    const QByteArray format = head.toLatin1();
     switch (conversion.unicode()) {
     case 'd':
     case 'i':
@@ -45,16 +45,16 @@ QString Fill(const QString& pattern, const QVariantList& values)
             continue;
         }
         int j = i + 1;
-        QString spec = QStringLiteral("%");
+        QString head = QStringLiteral("%");
         while (j < pattern.size() && QStringLiteral("-+ 0#123456789.").contains(pattern[j]))
-            spec += pattern[j++];
+            head += pattern[j++];
         while (j < pattern.size() && (pattern[j] == QLatin1Char('l') || pattern[j] == QLatin1Char('h')))
             ++j; // values arrive at full width
         if (j >= pattern.size() || !IsConversion(pattern[j]) || next >= values.size()) {
             out += pattern[i];
             continue;
         }
-        out += FormatOne(spec, pattern[j], values[next++]);
+        out += FormatOne(head, pattern[j], values[next++]);
         i = j;
     }
     return out;
