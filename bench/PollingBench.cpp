@@ -1,7 +1,7 @@
 // Live polling against the simulated sensor in real time: how close the poll
 // period comes to a read-all's time on the wire plus the pause between polls,
 // and how little processor time polling costs.
-#include "SilentPrompts.h"
+#include "BenchWindow.h"
 
 #include "shell/Formmain.h"
 #include "sim/SimulatorSetup.h"
@@ -9,8 +9,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -74,16 +72,13 @@ void Click(TForm1& window, Handler handler)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::DrawOffscreenUnlessTold();
     QApplication app(argc, argv);
 
-    QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
     RealClock clock;
     const std::unique_ptr<sim::SimDriver> driver = sim::MakeSimulatorDriver(clock);
-    bench::SilentPrompts prompts;
-    TForm1 window({*driver, clock, prompts, settings});
+    bench::BenchWindow bench(*driver, clock);
+    TForm1& window = bench.window;
     window.show();
 
     Click(window, [&] { window.bbConnectClick(); });

@@ -3,7 +3,7 @@
 // desktop would while the window is exposed, and the longest stretch without
 // a paint is the figure. The same window with no operation running is
 // measured alongside, so that what the machine's load costs shows apart.
-#include "SilentPrompts.h"
+#include "BenchWindow.h"
 
 #include "shell/Formmain.h"
 #include "sim/SimDriver.h"
@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -106,20 +104,16 @@ Gap Measure(const char* name, PaintRecorder& recorder, const std::function<void(
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::DrawOffscreenUnlessTold();
     QApplication app(argc, argv);
 
-    QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
     RealClock clock;
     sim::SimDriver driver(clock);
     sim::SimAdapter& adapter = driver.addAdapter();
     // The sensor takes the mode lines but answers no request.
     adapter.sensor()->faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent));
-    bench::SilentPrompts prompts;
-
-    TForm1 window({driver, clock, prompts, settings});
+    bench::BenchWindow bench(driver, clock);
+    TForm1& window = bench.window;
     PaintRecorder recorder;
     window.installEventFilter(&recorder);
     window.show();

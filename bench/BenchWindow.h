@@ -1,0 +1,30 @@
+#pragma once
+
+#include "SilentPrompts.h"
+
+#include "shell/Formmain.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace kuvot::bench {
+
+// Benchmarks draw offscreen unless told otherwise; call before the application exists.
+inline void DrawOffscreenUnlessTold()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The main window on the given driver, with throw-away preferences and
+// nobody at the desk.
+struct BenchWindow {
+    BenchWindow(FtdiDriver& driver, Clock& clock) : window({driver, clock, prompts, settings}) {}
+
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat};
+    SilentPrompts prompts;
+    TForm1 window;
+};
+
+} // namespace kuvot::bench
