@@ -47,7 +47,7 @@ void TForm1::bbConnectClick()
         return;
     }
 
-    const auto hardwareId = static_cast<std::uint16_t>(answer[1] << 8 | answer[2]);
+    const auto hardwareId = HighFirst(&answer[1]);
     log_.append(Fill(T("Mit Gerät verbunden. ID: %d"), {hardwareId}));
     if (state_.AdminMode)
         ShowIdEntry(hardwareId);

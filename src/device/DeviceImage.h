@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/CommandFrame.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -61,7 +63,7 @@ struct DeviceImage {
 
     std::uint16_t word(std::size_t index) const
     {
-        return static_cast<std::uint16_t>(bytes[index] << 8 | bytes[index + 1]);
+        return HighFirst(&bytes[index]);
     }
     void setWord(std::size_t index, std::uint16_t value)
     {

@@ -1,49 +1,42 @@
 #include "device/MeasurementBlock.h"
 
+#include "link/CommandFrame.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace kuvot {
 
-namespace {
-
-std::uint16_t Word(const std::uint8_t* b, int index)
-{
-    return static_cast<std::uint16_t>(b[index] << 8 | b[index + 1]);
-}
-
-} // namespace
-
 MeasurementBlock DecodeMeasurementBlock(const std::uint8_t* a)
 {
     MeasurementBlock m;
     std::copy(a, a + kDeviceImageSize, m.parameters.bytes.begin());
-    m.P0 = Word(a, 24);
-    m.P1 = Word(a, 26);
-    m.P2 = Word(a, 28);
-    m.ADCTemp = Word(a, 30);
-    m.Max0From = Word(a, 32);
-    m.Max0To = Word(a, 34);
-    m.Max0 = Word(a, 36);
-    m.Max1From = Word(a, 38);
-    m.Max1To = Word(a, 40);
-    m.Max1 = Word(a, 42);
-    m.Max2From = Word(a, 44);
-    m.Max2To = Word(a, 46);
-    m.Max2 = Word(a, 48);
-    m.Summe = Word(a, 50);
+    m.P0 = HighFirst(a + 24);
+    m.P1 = HighFirst(a + 26);
+    m.P2 = HighFirst(a + 28);
+    m.ADCTemp = HighFirst(a + 30);
+    m.Max0From = HighFirst(a + 32);
+    m.Max0To = HighFirst(a + 34);
+    m.Max0 = HighFirst(a + 36);
+    m.Max1From = HighFirst(a + 38);
+    m.Max1To = HighFirst(a + 40);
+    m.Max1 = HighFirst(a + 42);
+    m.Max2From = HighFirst(a + 44);
+    m.Max2To = HighFirst(a + 46);
+    m.Max2 = HighFirst(a + 48);
+    m.Summe = HighFirst(a + 50);
     m.Status = a[52];
     m.DynTime = a[53];
-    m.RefMin = Word(a, 54);
-    m.RefMax = Word(a, 56);
-    m.LevelMin = Word(a, 58);
-    m.LevelMax = Word(a, 60);
-    m.Ref1Mess = Word(a, 62);
-    m.DAC = Word(a, 64);
-    m.DACLin = Word(a, 66);
-    m.SummeTK = Word(a, 68);
+    m.RefMin = HighFirst(a + 54);
+    m.RefMax = HighFirst(a + 56);
+    m.LevelMin = HighFirst(a + 58);
+    m.LevelMax = HighFirst(a + 60);
+    m.Ref1Mess = HighFirst(a + 62);
+    m.DAC = HighFirst(a + 64);
+    m.DACLin = HighFirst(a + 66);
+    m.SummeTK = HighFirst(a + 68);
     m.firmwareVersion = a[70];
-    m.hardwareId = Word(a, 71);
+    m.hardwareId = HighFirst(a + 71);
     m.requiredManagerVersion = a[73];
     return m;
 }

@@ -38,8 +38,6 @@ struct MeasurementBlock {
     std::uint8_t firmwareVersion = 0;
     std::uint16_t hardwareId = 0;
     std::uint8_t requiredManagerVersion = 0;
-
-    std::uint16_t P(int channel) const { return channel == 0 ? P0 : channel == 1 ? P1 : P2; }
 };
 
 namespace StatusBit {

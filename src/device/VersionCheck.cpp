@@ -33,7 +33,7 @@ void TForm1::bbReadVersionClick()
         ui->lblWVer->setText(kUnknownVersion);
         services_.prompts.beep(Prompts::Beep::Exclamation);
     } else {
-        ShowIdentity(answer[0], static_cast<std::uint16_t>(answer[1] << 8 | answer[2]), answer[3]);
+        ShowIdentity(answer[0], HighFirst(answer + 1), answer[3]);
         for (const QString& line : VersionCheckLines(answer[0], answer[3]))
             log_.append(line);
     }

@@ -47,7 +47,6 @@ public:
     void LinkPurge(FtHandle handle);
     int SetModeLines(FtHandle handle, std::uint8_t direction, std::uint8_t change);
 
-    FtdiDriver& driver() { return driver_; }
     Clock& clock() { return clock_; }
 
 private:

@@ -54,6 +54,12 @@ constexpr CommandFrame MakeCommand(std::uint8_t code) { return MakeFrame(code, k
 constexpr CommandFrame MakeCellWrite(std::uint8_t cell, std::uint8_t value) { return MakeFrame(value, cell); }
 constexpr CommandFrame MakeCellRead(std::uint8_t cell) { return MakeFrame(cell, kAddressRead); }
 
+// Numbers of two bytes travel high byte first, in answers and in the cells.
+constexpr std::uint16_t HighFirst(const std::uint8_t* bytes)
+{
+    return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
+}
+
 // 8-bit sum of n bytes.
 std::uint8_t Sum8(const std::uint8_t* bytes, std::size_t n);
 

@@ -1,5 +1,7 @@
 #include "sim/SimMeasurement.h"
 
+#include "link/CommandFrame.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -22,11 +24,6 @@ constexpr int kDelayStep = 14;
 double Seconds(Time t)
 {
     return std::chrono::duration<double>(t).count();
-}
-
-int Word(const Cells& cells, int index)
-{
-    return cells[index] << 8 | cells[index + 1];
 }
 
 void Put(MeasurementBlockBytes& block, int offset, int value)
@@ -89,8 +86,8 @@ MeasurementBlockBytes SimMeasurement::block(const Cells& cells, Time t, std::uin
     Put(block, 30, temp);
     Put(block, 50, sum);
 
-    const int ref0 = Word(cells, 0);
-    const int ref1 = Word(cells, 2);
+    const int ref0 = HighFirst(&cells[0]);
+    const int ref1 = HighFirst(&cells[2]);
     const int mid = (ref0 + ref1) / 2;
     const int levelOn = mid + kLevelHysteresis;
     const int levelOff = mid - kLevelHysteresis;
@@ -116,7 +113,7 @@ MeasurementBlockBytes SimMeasurement::block(const Cells& cells, Time t, std::uin
     int sumTk = sum;
     if (cells[9] & 0x02) {
         const int factor = cells[23] != 0 ? cells[23] : kDefaultTempFactor;
-        sumTk = sum + (temp - Word(cells, 21)) * factor / 128;
+        sumTk = sum + (temp - HighFirst(&cells[21])) * factor / 128;
     }
     Put(block, 68, sumTk);
 

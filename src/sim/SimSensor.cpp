@@ -61,7 +61,7 @@ SimSensor::SimSensor(SimLine& line, const SensorOptions& options)
         mode_ = SensorMode::Operating;
     if (mode_ == SensorMode::Bootloader)
         applicationValid_ = false;
-    measurement_.setLastUpperMeasurement(cells_[2] << 8 | cells_[3]);
+    measurement_.setLastUpperMeasurement(HighFirst(&cells_[2]));
 }
 
 SensorMode SimSensor::mode() const

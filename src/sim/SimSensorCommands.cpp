@@ -11,11 +11,6 @@ namespace {
 constexpr int kMinReferenceGap = 100;
 constexpr std::uint8_t kUpdateModeAnswer = 0xEA;
 
-int Word(const Cells& cells, int index)
-{
-    return cells[index] << 8 | cells[index + 1];
-}
-
 bool Matches(const FaultRule& rule, std::uint8_t data, std::uint8_t address)
 {
     return rule.remaining != 0 && (!rule.data || *rule.data == data) && (!rule.address || *rule.address == address);
@@ -90,7 +85,7 @@ std::vector<std::uint8_t> SimSensor::identity() const
 void SimSensor::calibrateReference(bool lower, std::uint8_t code, Time at)
 {
     const int value = lower ? measurement_.lowerReference(cells_) : measurement_.upperReference(cells_);
-    const int gap = lower ? Word(cells_, 2) - value : value - Word(cells_, 0);
+    const int gap = lower ? HighFirst(&cells_[2]) - value : value - HighFirst(&cells_[0]);
     const std::uint8_t status = faults_.calibrationStatus.value_or(gap < kMinReferenceGap ? 1 : 0);
     const auto high = static_cast<std::uint8_t>(value >> 8);
     const auto low = static_cast<std::uint8_t>(value);
