@@ -68,10 +68,12 @@ TEST(ReferenceExchange, ClassifiesTheSensorsAnswer)
         const auto start = bench.nowMs();
         const ReferenceOutcome outcome = ReferenceExchange(bench.link, bench.handle, c.command, bench.buffer);
         EXPECT_EQ(outcome.result, c.result);
-        if (c.value >= 0)
+        if (c.value >= 0) {
             EXPECT_EQ(outcome.value, c.value);
-        if (!c.answer.empty())
+        }
+        if (!c.answer.empty()) {
             EXPECT_EQ(Bytes(bench.buffer.begin(), bench.buffer.begin() + 4), c.answer);
+        }
         EXPECT_EQ(bench.driver.adapter(0).line().adapterBytes(), (Bytes{c.command, 0xFF, std::uint8_t(c.command - 1)}));
         // Frame and echo 12.5 ms, the sensor's 400 ms, then the answer (or the time-out).
         EXPECT_GE(bench.nowMs() - start, 12 + 400);

@@ -33,10 +33,8 @@ struct CalibrationWindow : ::testing::Test {
     void SetUp() override
     {
         h.settings().setValue("Admin", 1);
-        h.addAdapter(adapterOptions());
         h.openConnected();
     }
-    virtual sim::AdapterOptions adapterOptions() { return MainWindowHarness::SensorReady(); }
 
     Ui::TForm1& ui() { return h.ui(); }
     ManagerState& state() { return h.window().state(); }

@@ -75,8 +75,9 @@ TEST_F(DelayCalibration, TriesEveryCodeAndSendsTheBestPerChannel)
         const auto writes = h.frameStarts(kTrialFrames[c]);
         ASSERT_EQ(writes.size(), 1u);
         EXPECT_GE(reads[c] - writes[0], 500ms);
-        if (c > 0)
+        if (c > 0) {
             EXPECT_GE(writes[0] - h.lastAnswerEndBefore(writes[0]), 500ms) << "rest after the previous read";
+        }
     }
 
     const QStringList block = closingBlock();
@@ -188,4 +189,31 @@ TEST_F(DelayCalibration, OtherCommandsWaitUntilTheEnd)
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(ui().gbDongle->isEnabled());
     EXPECT_TRUE(ui().gbSetup->isEnabled());
+}
+
+TEST(DelayCalibrationUnopened, NoFrameWithoutALinkAndEveryChannelKeepsItsCode)
+{
+    MainWindowHarness h;
+    h.settings().setValue("Admin", 1);
+    h.addAdapter();
+    sim::AdapterOptions busy = MainWindowHarness::SensorReady();
+    busy.word67 = 0x4321;
+    sim::SimAdapter& second = h.addAdapter(busy);
+    h.openConnected();
+    second.openFails = true;
+    QTest::keyClick(h.ui().cbCom, Qt::Key_Down);
+    ASSERT_TRUE(h.window().state().ReadDone) << "the connect's read";
+    h.prompts.answerNext(true);
+
+    Click(h.ui().bKal);
+
+    EXPECT_TRUE(h.sentBytes(1).empty());
+    EXPECT_EQ(h.ui().udWaitACQ0->position(), 1);
+    EXPECT_EQ(h.ui().udWaitACQ1->position(), 2);
+    EXPECT_EQ(h.ui().udWaitACQ2->position(), 0);
+    const QStringList lines = h.logLines();
+    EXPECT_TRUE(lines.contains("Fehler beim Auslesen der Einstellungen!")) << "the send-all's own report";
+    EXPECT_EQ(lines.count("5,5us keine Messung"), 3);
+    EXPECT_TRUE(lines.contains("Keine Messung, Verzögerung bleibt 6,5us"));
+    EXPECT_TRUE(lines.contains(kEnd));
 }

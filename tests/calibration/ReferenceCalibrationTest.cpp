@@ -237,7 +237,8 @@ TEST_F(ReferenceCalibration, BothRestoreTheWarningsAndShowTheirButtonsOnEveryPat
         EXPECT_TRUE(h.ui().bbLevel->isVisible());
         EXPECT_EQ(h.ui().bbLevel0->isVisible(), c.calibrations > 0);
         EXPECT_EQ(h.ui().bbLevel1->isVisible(), c.calibrations > 0);
-        if (c.answer == false && c.warnings)
+        if (!c.answer && c.warnings) {
             EXPECT_TRUE(h.logLines().isEmpty()) << "the read-all after No is quiet";
+        }
     }
 }
