@@ -40,6 +40,74 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Update: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich RefMax: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich RefMin: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich Poti: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poti0, niedrigster Wert erreicht !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poti1, niedrigster Wert erreicht !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poti2, niedrigster Wert erreicht !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poti0, höchster Wert erreicht !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poti1, höchster Wert erreicht !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poti2, höchster Wert erreicht !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Abgleich für unteren Referenzwert ausführen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; Abgleich für unteren Referenzwert wird ausgeführt !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER: Differenz zu Referenz Max zu klein -&gt; %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Abgleich für oberen Referenzwert ausführen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; Abgleich für oberen Referenzwert wird ausgeführt !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER: Differenz zu Referenz Min zu klein -&gt; %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -493,6 +561,18 @@
         <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%d,5us keine Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d,5us Max:%d  Max:%d  Diff:%i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Messung, Verzögerung bleibt %d,5us</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvot::TForm1</name>
@@ -576,6 +656,30 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Verstärkung abgleichen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich fertig !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich OK -&gt; %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Abgleich für die Referenzwerte ausführen?
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

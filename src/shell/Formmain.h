@@ -20,6 +20,7 @@ class TForm1;
 namespace kuvot {
 
 class Prompts;
+struct ReferenceStep;
 
 // What the main window reaches the outside world through; chosen at start
 // (real adapters or the simulated sensor) or by a test.
@@ -86,6 +87,14 @@ public:
     void udTempKompClick();
     void edTempKompDblClick();
 
+    // Calibrations and device counters.
+    void bbLevel0Click();
+    void bbLevel1Click();
+    void bbLevelClick();
+    void bbKalPotisClick();
+    void bKalClick();
+    void bInfoClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +112,8 @@ private:
     void ReadAllFailed();
     // Administrator mode: what the ID file says of the connected sensor.
     void ShowIdEntry(std::uint16_t hardwareId);
+    // One reference calibration, lower or upper.
+    void RunReferenceStep(const ReferenceStep& step, QWidget& button);
 
     std::unique_ptr<Ui::TForm1> ui;
     ManagerServices services_;

@@ -34,6 +34,12 @@ void TForm1::BindHandlers()
     Bind(this, ui->bbSend, &QPushButton::clicked, &TForm1::bbSendClick);
     Bind(this, ui->bbReadVersion, &QPushButton::clicked, &TForm1::bbReadVersionClick);
     Bind(this, ui->sbAbfrage, &QToolButton::clicked, &TForm1::sbAbfrageClick);
+    Bind(this, ui->bbLevel0, &QPushButton::clicked, &TForm1::bbLevel0Click);
+    Bind(this, ui->bbLevel1, &QPushButton::clicked, &TForm1::bbLevel1Click);
+    Bind(this, ui->bbLevel, &QPushButton::clicked, &TForm1::bbLevelClick);
+    Bind(this, ui->bbKalPotis, &QPushButton::clicked, &TForm1::bbKalPotisClick);
+    Bind(this, ui->bKal, &QPushButton::clicked, &TForm1::bKalClick);
+    Bind(this, ui->bInfo, &QPushButton::clicked, &TForm1::bInfoClick);
 
     Bind(this, ui->udMinTime, &UpDown::clicked, &TForm1::udMinTimeClick);
     Bind(this, ui->udWaitACQ0, &UpDown::clicked, &TForm1::udWaitACQ0Click);

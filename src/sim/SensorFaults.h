@@ -71,6 +71,9 @@ struct SensorFaults {
     bool bootloaderSilent = false;
     // Forces the status byte of the reference calibrations (0, 1 or other).
     std::optional<std::uint8_t> calibrationStatus;
+    // What the reference calibrations measure instead of the live channels;
+    // the status follows from it as usual.
+    std::optional<std::uint16_t> referenceReading;
 };
 
 } // namespace kuvot::sim

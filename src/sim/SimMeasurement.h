@@ -26,6 +26,8 @@ public:
     void freezeCoverage(std::optional<double> coverage) { frozen_ = coverage; }
     // Raw span of a channel before its gain; 0 makes a flat signal.
     void setSpan(int channel, int span) { span_[channel] = span; }
+    // What a channel reads with nothing in front (stray light, a dirty window).
+    void setBase(int channel, int base) { base_[channel] = base; }
     void setTemperatureAdc(std::optional<int> adc) { fixedTemp_ = adc; }
 
     // The 50 measurement bytes and identity of a read-all block, checksum

@@ -84,7 +84,9 @@ std::vector<std::uint8_t> SimSensor::identity() const
 
 void SimSensor::calibrateReference(bool lower, std::uint8_t code, Time at)
 {
-    const int value = lower ? measurement_.lowerReference(cells_) : measurement_.upperReference(cells_);
+    const int value = faults_.referenceReading
+                          ? *faults_.referenceReading
+                          : (lower ? measurement_.lowerReference(cells_) : measurement_.upperReference(cells_));
     const int gap = lower ? HighFirst(&cells_[2]) - value : value - HighFirst(&cells_[0]);
     const std::uint8_t status = faults_.calibrationStatus.value_or(gap < kMinReferenceGap ? 1 : 0);
     const auto high = static_cast<std::uint8_t>(value >> 8);

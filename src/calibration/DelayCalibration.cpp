@@ -1,0 +1,104 @@
+#include "shell/Formmain.h"
+
+#include "calibration/DelayChoice.h"
+#include "device/MeasurementBlock.h"
+#include "link/Exchange.h"
+#include "shell/UpDown.h"
+#include "ui_Formmain.h"
+
+#include <vector>
+
+namespace kuvot {
+
+namespace {
+// The sensor measures a few cycles with the new delay before it is read,
+// and rests after the read before the next code.
+constexpr int kBeforeReadMs = 500;
+constexpr int kAfterReadMs = 500;
+
+// Keeps the controls that start another operation or change the connection
+// disabled while the calibration runs: at its points where pending events
+// run, a click on one of them would otherwise run a whole operation in the
+// middle of the trial, or read back the trial codes before they are sent.
+class OtherCommandsBlocked {
+public:
+    explicit OtherCommandsBlocked(std::initializer_list<QWidget*> controls)
+    {
+        for (QWidget* control : controls)
+            controls_.push_back({control, control->isEnabled()});
+        apply();
+    }
+    ~OtherCommandsBlocked()
+    {
+        for (const auto& [control, wasEnabled] : controls_)
+            control->setEnabled(wasEnabled);
+    }
+    OtherCommandsBlocked(const OtherCommandsBlocked&) = delete;
+    OtherCommandsBlocked& operator=(const OtherCommandsBlocked&) = delete;
+
+    // A successful read-all enables bbSend again.
+    void apply()
+    {
+        for (const auto& entry : controls_)
+            entry.first->setEnabled(false);
+    }
+
+private:
+    std::vector<std::pair<QWidget*, bool>> controls_;
+};
+} // namespace
+
+void TForm1::bKalClick()
+{
+    if (!state_.ReadDone)
+        return;
+    log_.clear();
+    log_.append(QStringLiteral("Kalibrierung läuft, bitte warten...."));
+
+    OtherCommandsBlocked blocked{ui->GroupBox3, ui->bbSend,   ui->bbLoad,  ui->bbSave, ui->gbID,
+                                 ui->gbUpdate,  ui->gbVersion, ui->gbDongle, ui->gbSetup, ui->gbRef,
+                                 ui->gbPoti,    ui->bInfo,     ui->bMess};
+    const std::array<UpDown*, kChannels> spinners{ui->udWaitACQ0, ui->udWaitACQ1, ui->udWaitACQ2};
+    const std::array<void (TForm1::*)(), kChannels> showDelay{&TForm1::udWaitACQ0Click, &TForm1::udWaitACQ1Click,
+                                                              &TForm1::udWaitACQ2Click};
+    const std::array<int, kChannels> before{spinners[0]->position(), spinners[1]->position(),
+                                            spinners[2]->position()};
+
+    std::array<DelayMeasurement, kDelayCodes> trial;
+    for (int code = 0; code < kDelayCodes; ++code) {
+        const std::uint8_t packed = TrialDelayByte(code);
+        state_.DeviceImage[Field::ucWaitACQtime] = packed;
+        for (int k = 0; k < kChannels; ++k) {
+            spinners[k]->setPosition(code);
+            (this->*showDelay[k])();
+        }
+        EnsureLinkOpen();
+        if (state_.LinkHandle != 0)
+            SendFrame(link_, state_.LinkHandle, MakeCellWrite(Field::ucWaitACQtime, packed),
+                      state_.AnswerBuffer.data());
+
+        pump_.letPendingEventsRun();
+        services_.clock.pause(kBeforeReadMs);
+        state_.QuietRead = true;
+        bbReadClick();
+        blocked.apply();
+        // A code whose read-all failed has no measurement and takes no part in the choice.
+        if (state_.ReadDone)
+            trial[code] = PeakPairs(DecodeMeasurementBlock(state_.AnswerBuffer.data()));
+        services_.clock.pause(kAfterReadMs);
+        pump_.letPendingEventsRun();
+    }
+
+    const DelayChoice choice = ChooseDelays(trial, before);
+    for (int k = 0; k < kChannels; ++k) {
+        spinners[k]->setPosition(choice.codes[k]);
+        (this->*showDelay[k])();
+    }
+    pump_.letPendingEventsRun();
+    bbSendClick();
+    log_.append(QStringLiteral("Kalibrierung beendet, Werte sind übertragen"));
+    for (const QString& line : choice.lines)
+        log_.append(line);
+}
+
+} // namespace kuvot

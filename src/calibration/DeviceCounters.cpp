@@ -1,0 +1,32 @@
+#include "shell/Formmain.h"
+
+#include "calibration/CounterRead.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+
+namespace kuvot {
+
+namespace {
+struct CounterRow {
+    std::uint8_t cell;
+    const char* line;
+};
+
+constexpr CounterRow kCounters[] = {
+    {Cell::Updates, QT_TRANSLATE_NOOP("KUVOT", "Update: %d")},
+    {Cell::UpperRefCalibrations, QT_TRANSLATE_NOOP("KUVOT", "Abgleich RefMax: %d")},
+    {Cell::LowerRefCalibrations, QT_TRANSLATE_NOOP("KUVOT", "Abgleich RefMin: %d")},
+    {Cell::GainCalibrations, QT_TRANSLATE_NOOP("KUVOT", "Abgleich Poti: %d")},
+};
+} // namespace
+
+void TForm1::bInfoClick()
+{
+    log_.clear();
+    // A counter that did not answer validly is left out; the others are still asked.
+    for (const CounterRow& row : kCounters)
+        if (const auto value = CounterRead(link_, state_.LinkHandle, row.cell, state_.AnswerBuffer))
+            log_.append(Fill(T(row.line), {*value}));
+}
+
+} // namespace kuvot

@@ -1,0 +1,77 @@
+#include "shell/Formmain.h"
+
+#include "calibration/GainCommand.h"
+#include "calibration/WarningsPause.h"
+#include "shell/Prompts.h"
+#include "shell/Translate.h"
+#include "shell/UpDown.h"
+#include "ui_Formmain.h"
+
+namespace kuvot {
+
+namespace {
+// The sensor goes on adjusting its potentiometers after the acknowledgement.
+constexpr int kAdjustingMs = 800;
+// The sensor stores the new positions before the reconnect switches it off.
+constexpr int kBeforeReconnectMs = 500;
+// A potentiometer at either end has no room left to adjust.
+constexpr int kLowestPosition = 0;
+constexpr int kHighestPosition = 128;
+
+constexpr const char* kLowestLines[] = {
+    QT_TRANSLATE_NOOP("KUVOT", "Poti0, niedrigster Wert erreicht !"),
+    QT_TRANSLATE_NOOP("KUVOT", "Poti1, niedrigster Wert erreicht !"),
+    QT_TRANSLATE_NOOP("KUVOT", "Poti2, niedrigster Wert erreicht !"),
+};
+constexpr const char* kHighestLines[] = {
+    QT_TRANSLATE_NOOP("KUVOT", "Poti0, höchster Wert erreicht !"),
+    QT_TRANSLATE_NOOP("KUVOT", "Poti1, höchster Wert erreicht !"),
+    QT_TRANSLATE_NOOP("KUVOT", "Poti2, höchster Wert erreicht !"),
+};
+} // namespace
+
+void TForm1::bbKalPotisClick()
+{
+    ui->bbKalPotis->setVisible(false);
+    {
+        // Cleared through the reference calibrations and the reconnect.
+        const WarningsPause warnings(state_.WarningsEnabled);
+        log_.clear();
+        if (!warnings.wereOn() || services_.prompts.askYesNo(T("ACHTUNG:\nVerstärkung abgleichen?\n"))) {
+            EnsureLinkOpen();
+            switch (GainCommand(link_, state_.LinkHandle, state_.AnswerBuffer)) {
+            case GainCommandResult::Accepted:
+                log_.append(T("-> Abgleich für Verstärkung wird ausgeführt !"));
+                break;
+            case GainCommandResult::Refused:
+                log_.append(DashLine());
+                log_.append(T("FEHLER IN DER DATENÜBERTRAGUNG !!!"));
+                services_.prompts.beep(Prompts::Beep::Exclamation);
+                break;
+            case GainCommandResult::LinkNotOpen:
+                break;
+            }
+        }
+        // The rest runs whatever came of the command: the references are
+        // taken anew and the reconnect shows every value the sensor holds.
+        services_.clock.pause(kAdjustingMs);
+        log_.append(T("Abgleich fertig !"));
+        bbLevelClick();
+        services_.clock.pause(kBeforeReconnectMs);
+        // The connect marks its own read-all quiet right before it runs it;
+        // marked here, a connect that fails before its read would leave the
+        // person's next read silent.
+        bbConnectClick();
+
+        const std::array<const UpDown*, 3> potis{ui->udPoti0, ui->udPoti1, ui->udPoti2};
+        for (std::size_t k = 0; k < potis.size(); ++k)
+            if (potis[k]->position() == kLowestPosition)
+                log_.append(T(kLowestLines[k]));
+        for (std::size_t k = 0; k < potis.size(); ++k)
+            if (potis[k]->position() >= kHighestPosition)
+                log_.append(T(kHighestLines[k]));
+    }
+    ui->bbKalPotis->setVisible(true);
+}
+
+} // namespace kuvot

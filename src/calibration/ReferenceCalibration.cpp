@@ -1,0 +1,103 @@
+#include "shell/Formmain.h"
+
+#include "calibration/ReferenceExchange.h"
+#include "calibration/WarningsPause.h"
+#include "shell/Fill.h"
+#include "shell/Prompts.h"
+#include "shell/Translate.h"
+#include "ui_Formmain.h"
+
+namespace kuvot {
+
+// What tells the lower reference step from the upper one.
+struct ReferenceStep {
+    const char* question;
+    const char* startLine;
+    std::uint8_t command;
+    const char* tooCloseLine; // status 1, with the value the sensor measured
+};
+
+namespace {
+
+constexpr ReferenceStep kLowerStep{
+    QT_TRANSLATE_NOOP("KUVOT", "ACHTUNG:\nAbgleich für unteren Referenzwert ausführen?\n"),
+    QT_TRANSLATE_NOOP("KUVOT", "-> Abgleich für unteren Referenzwert wird ausgeführt !"),
+    Command::CalibrateRef0,
+    QT_TRANSLATE_NOOP("KUVOT", "FEHLER: Differenz zu Referenz Max zu klein -> %d"),
+};
+
+constexpr ReferenceStep kUpperStep{
+    QT_TRANSLATE_NOOP("KUVOT", "ACHTUNG:\nAbgleich für oberen Referenzwert ausführen?\n"),
+    QT_TRANSLATE_NOOP("KUVOT", "-> Abgleich für oberen Referenzwert wird ausgeführt !"),
+    Command::CalibrateRef1,
+    QT_TRANSLATE_NOOP("KUVOT", "FEHLER: Differenz zu Referenz Min zu klein -> %d"),
+};
+
+} // namespace
+
+void TForm1::bbLevel0Click()
+{
+    RunReferenceStep(kLowerStep, *ui->bbLevel0);
+}
+
+void TForm1::bbLevel1Click()
+{
+    RunReferenceStep(kUpperStep, *ui->bbLevel1);
+}
+
+void TForm1::RunReferenceStep(const ReferenceStep& step, QWidget& button)
+{
+    if (state_.WarningsEnabled && !services_.prompts.askYesNo(T(step.question)))
+        return;
+    button.setVisible(false);
+    setEnabled(false);
+    log_.append(T(step.startLine));
+
+    EnsureLinkOpen();
+    const FtHandle handle = state_.LinkHandle;
+    const ReferenceOutcome outcome = ReferenceExchange(link_, handle, step.command, state_.AnswerBuffer);
+    switch (outcome.result) {
+    case ReferenceResult::LinkNotOpen:
+        log_.append(DashLine());
+        log_.append(T("Keine oder falsche Antwort vom Gerät !!!"));
+        break;
+    case ReferenceResult::TransmissionFault:
+        log_.append(DashLine());
+        log_.append(T("FEHLER IN DER DATENÜBERTRAGUNG !!!"));
+        services_.prompts.beep(Prompts::Beep::Exclamation);
+        break;
+    case ReferenceResult::Calibrated:
+        log_.append(Fill(T("Abgleich OK -> %d"), {outcome.value}));
+        state_.QuietRead = true;
+        bbReadClick();
+        break;
+    case ReferenceResult::DifferenceTooSmall:
+        log_.append(Fill(T(step.tooCloseLine), {outcome.value}));
+        break;
+    case ReferenceResult::OtherStatus:
+        break;
+    }
+    EndReferenceStep(link_, handle);
+    // Shown even when it was hidden before: the step's own button.
+    button.setVisible(true);
+    setEnabled(true);
+}
+
+void TForm1::bbLevelClick()
+{
+    ui->bbLevel->setVisible(false);
+    {
+        const WarningsPause warnings(state_.WarningsEnabled);
+        if (!warnings.wereOn()
+            || services_.prompts.askYesNo(T("ACHTUNG:\nAbgleich für die Referenzwerte ausführen?\n"))) {
+            bbLevel0Click();
+            // The upper reference runs whatever the lower one gave.
+            bbLevel1Click();
+        }
+        state_.QuietRead = true;
+        bbReadClick();
+    }
+    ui->bbLevel->setVisible(true);
+}
+
+} // namespace kuvot
