@@ -578,5 +578,49 @@ Sollen alle Einstellungen übertragen werden ?
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ACHTUNG:
+Soll die eingetragene ID übertragen werden ?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER:
+Die eingetragene ID ist keine ganze Zahl!
+
+(Bereich 0-65535)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER:
+Die eingetragene ID ist falsch!
+
+(Bereich 0-65535)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER:
+Kein Pfad für die ID-Datei eingetragen !!!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID wurde richtig übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur TK wurde richtig übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
