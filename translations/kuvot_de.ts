@@ -432,6 +432,49 @@
     </message>
 </context>
 <context>
+    <name>TForm2</name>
+    <message>
+        <source>EEprom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteEEprom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReadEEprom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvot</name>
     <message>
         <source>Summe    :</source>
@@ -620,6 +663,27 @@ Kein Pfad für die ID-Datei eingetragen !!!
     </message>
     <message>
         <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvot::TForm2</name>
+    <message>
+        <source>ACHTUNG:
+Soll das EEprom an der angegebenen Adresse überschrieben werden?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine oder falsche Antwort vom Gerät !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER:
+Der eingetragene Wert ist falsch!
+
+(Bereich %d-%d)
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
