@@ -3,18 +3,27 @@
 #include "logger/Unit3.h"
 #include "shell/Formmain.h"
 #include "shell/ManagerApplication.h"
+#include "shell/ManagerVersion.h"
 #include "shell/QtPrompts.h"
 #include "sim/SimulatorSetup.h"
 
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <string_view>
 
 using namespace kuvot;
 
 int main(int argc, char** argv)
 {
+    // Answered before the application object exists, so it needs no display.
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a) == "--version"; })) {
+        std::printf("kuvot-manager %s\n", kManagerVersion);
+        return 0;
+    }
     ManagerApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QtPrompts prompts;

@@ -12,10 +12,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keine Zugriffsrechte auf den USB-Adapter: die udev-Regel packaging/99-kuvot-adapter.rules nach /etc/udev/rules.d kopieren, den Benutzer in die Gruppe plugdev aufnehmen und den Adapter neu einstecken.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Der USB-Adapter ist belegt: ein anderes Programm oder ein Treiber des Systems benutzt ihn.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -41,6 +37,10 @@
     </message>
     <message>
         <source>CBUS2 und CBUS3 sind im EEPROM des USB-Adapters nicht als I/O eingestellt: der Sensor lässt sich mit diesem Adapter nicht umschalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ManagerVersion.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +18,9 @@ QString HardwareIdText(std::uint16_t hardwareId);   // lblHWID and edID, never n
 inline const QString kUnknownVersion = QStringLiteral("V?.?");
 inline const QString kUnknownHardware = QStringLiteral("HW?");
 
-// This manager is 2.50 and fits exactly one required-version code.
-constexpr int kManagerMajor = 2;
-constexpr int kManagerMinor = 50;
-constexpr int kAcceptedManagerVersion = 25;
+// This manager (2.50) fits exactly one required-version code, 25: the
+// sensor knows only the first digit of the minor number.
+constexpr int kAcceptedManagerVersion = kManagerMajor * 10 + kManagerMinor / 10;
 
 constexpr bool ManagerVersionFits(std::uint8_t m) { return m == kAcceptedManagerVersion; }
 

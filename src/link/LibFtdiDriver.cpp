@@ -33,8 +33,9 @@ constexpr int kFtxCbus23Word = 0x0E;
 constexpr unsigned kChipUnknown = 3;
 
 const char* const kNoPermission = QT_TRANSLATE_NOOP("KUVOT",
-    "Keine Zugriffsrechte auf den USB-Adapter: die udev-Regel packaging/99-kuvot-adapter.rules nach "
-    "/etc/udev/rules.d kopieren, den Benutzer in die Gruppe plugdev aufnehmen und den Adapter neu einstecken.");
+    "Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) "
+    "installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer "
+    "in die Gruppe plugdev aufnehmen.");
 const char* const kBusy = QT_TRANSLATE_NOOP("KUVOT",
     "Der USB-Adapter ist belegt: ein anderes Programm oder ein Treiber des Systems benutzt ihn.");
 const char* const kGone = QT_TRANSLATE_NOOP("KUVOT", "Der USB-Adapter ist nicht mehr angeschlossen.");

@@ -3,6 +3,7 @@
 #include "shell/Catalogue.h"
 #include "shell/Colors.h"
 #include "shell/FormResources.h"
+#include "shell/ManagerVersion.h"
 #include "shell/Preferences.h"
 #include "shell/Prompts.h"
 #include "shell/Translate.h"
@@ -21,8 +22,6 @@ constexpr int kAdminClientWidth = 1089;
 // Cuts the window off at the administrator column.
 constexpr int kNarrowClientWidth = 864;
 constexpr int kPollIntervalMs = 400;
-
-const char* const kManagerVersion = "2.50.1";
 
 std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
 {
