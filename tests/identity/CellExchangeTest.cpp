@@ -34,10 +34,10 @@ TEST(WriteCellVerified, WritesWaitsReadsBackAndConfirms)
 {
     SimBench bench;
     Traced traced;
+    const CellTrace trace = [&](std::uint8_t cell, std::uint8_t value) { traced.push_back({cell, value}); };
     const auto start = bench.clock.now();
 
-    const int result = WriteCellVerified(bench.link, bench.handle, 200, 0x12, bench.buffer,
-                                         [&](std::uint8_t cell, std::uint8_t value) { traced.push_back({cell, value}); });
+    const int result = WriteCellVerified(bench.link, bench.handle, 200, 0x12, bench.buffer, trace);
 
     EXPECT_EQ(result, 0x12);
     EXPECT_EQ(bench.sensor().cells()[200], 0x12);

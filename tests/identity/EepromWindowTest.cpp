@@ -168,7 +168,9 @@ TEST(EepromRead, ListsEachCellOfTheRangeThatAnswersConsistently)
     const Case cases[] = {
         {"silent", [](sim::SimSensor& s) { s.faults().rules.push_back(sim::FaultRule().forCellRead(11)); }},
         {"one byte",
-         [](sim::SimSensor& s) { s.faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Short).forCellRead(11)); }},
+         [](sim::SimSensor& s) {
+             s.faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Short).forCellRead(11));
+         }},
         {"two different bytes",
          [](sim::SimSensor& s) {
              s.faults().rules.push_back(sim::FaultRule(sim::AnswerFault::BadChecksum).forCellRead(11));

@@ -5,6 +5,7 @@
 #include "shell/Colors.h"
 #include "support/MainWindowHarness.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
