@@ -39,6 +39,9 @@ constexpr int kRangeEnd = 3;
 
 class PaintRecorder final : public QObject {
 public:
+    explicit PaintRecorder(const char* window) : window(window) {}
+
+    const char* window;
     std::vector<Instant> paints;
 
 protected:
@@ -103,10 +106,10 @@ Gap Measure(const char* name, const std::vector<PaintRecorder*>& recorders, cons
     Gap worst;
     for (PaintRecorder* recorder : recorders) {
         const Gap gap = LongestGap(start, recorder->paints, end);
-        std::printf("  %-32s %5.0f ms, CPU %4.0f ms, %4ld involuntary switches, %3zu paints, longest gap %6.1f ms "
-                    "(from %4.0f ms into it)\n",
-                    name, Ms(end - start), used.cpuMs, used.preemptions, recorder->paints.size(), gap.ms,
-                    gap.fromMs);
+        std::printf("  %-32s %5.0f ms, CPU %4.0f ms, %4ld involuntary switches, %-14s %3zu paints, longest gap "
+                    "%6.1f ms (from %4.0f ms into it)\n",
+                    name, Ms(end - start), used.cpuMs, used.preemptions, recorder->window, recorder->paints.size(),
+                    gap.ms, gap.fromMs);
         if (gap.ms > worst.ms)
             worst = gap;
     }
@@ -127,12 +130,12 @@ int main(int argc, char** argv)
     adapter.sensor()->faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent));
     bench::BenchWindow bench(driver, clock);
     TForm1& window = bench.window;
-    PaintRecorder recorder;
+    PaintRecorder recorder("main window");
     window.installEventFilter(&recorder);
     window.show();
     // The EEPROM service window open beside it, as a technician has it.
     TForm2 eeprom(window);
-    PaintRecorder eepromRecorder;
+    PaintRecorder eepromRecorder("EEPROM window");
     eeprom.installEventFilter(&eepromRecorder);
     eeprom.form().udAdrEnd->setPosition(kRangeEnd);
     eeprom.show();
@@ -175,7 +178,7 @@ int main(int argc, char** argv)
                 std::max(worstRead, Measure("read-all, silent sensor", {&recorder}, click(&TForm1::bbReadClick)).ms);
             worstRange = std::max(
                 worstRange,
-                Measure("range read, both windows", {&recorder, &eepromRecorder}, rangeRead).ms);
+                Measure("EEPROM range read, silent sensor", {&recorder, &eepromRecorder}, rangeRead).ms);
         }
         app.quit();
     });
