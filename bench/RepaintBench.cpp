@@ -1,10 +1,13 @@
-// Whether the main window keeps painting while an operation waits for a
-// silent sensor, in real time: a timer asks for a repaint every frame, as a
-// desktop would while the window is exposed, and the longest stretch without
-// a paint is the figure. The same window with no operation running is
-// measured alongside, so that what the machine's load costs shows apart.
+// Whether the main window, and the EEPROM service window beside it, keep
+// painting while an operation waits for a silent sensor, in real time: a
+// timer asks for a repaint every frame, as a desktop would while the windows
+// are exposed, and the longest stretch without a paint is the figure. The
+// same window with no operation running is measured alongside, so that what
+// the machine's load costs shows apart.
 #include "BenchWindow.h"
 
+#include "identity/Unit2.h"
+#include "ui_Unit2.h"
 #include "shell/Formmain.h"
 #include "sim/SimDriver.h"
 
@@ -30,9 +33,15 @@ constexpr int kFrameMs = 16;
 constexpr double kGoalMs = 100;
 constexpr int kIdleMs = 3000;
 constexpr int kRounds = 3;
+// Each cell of a range read waits 250 ms and then the read's 1500 ms on a
+// silent sensor.
+constexpr int kRangeEnd = 3;
 
 class PaintRecorder final : public QObject {
 public:
+    explicit PaintRecorder(const char* window) : window(window) {}
+
+    const char* window;
     std::vector<Instant> paints;
 
 protected:
@@ -83,21 +92,28 @@ Gap LongestGap(Instant start, const std::vector<Instant>& paints, Instant end)
     return longest;
 }
 
-// Runs one stretch and prints how long it took and the longest time the
-// window went without a paint meanwhile.
-Gap Measure(const char* name, PaintRecorder& recorder, const std::function<void()>& stretch)
+// Runs one stretch and prints how long it took and the longest time each
+// window went without a paint meanwhile; returns the longest of them.
+Gap Measure(const char* name, const std::vector<PaintRecorder*>& recorders, const std::function<void()>& stretch)
 {
-    recorder.paints.clear();
+    for (PaintRecorder* recorder : recorders)
+        recorder->paints.clear();
     const Usage before = Usage::now();
     const Instant start = std::chrono::steady_clock::now();
     stretch();
     const Instant end = std::chrono::steady_clock::now();
     const Usage used = Usage::now() - before;
-    const Gap gap = LongestGap(start, recorder.paints, end);
-    std::printf("  %-32s %5.0f ms, CPU %4.0f ms, %4ld involuntary switches, %3zu paints, longest gap %6.1f ms "
-                "(from %4.0f ms into it)\n",
-                name, Ms(end - start), used.cpuMs, used.preemptions, recorder.paints.size(), gap.ms, gap.fromMs);
-    return gap;
+    Gap worst;
+    for (PaintRecorder* recorder : recorders) {
+        const Gap gap = LongestGap(start, recorder->paints, end);
+        std::printf("  %-32s %5.0f ms, CPU %4.0f ms, %4ld involuntary switches, %-14s %3zu paints, longest gap "
+                    "%6.1f ms (from %4.0f ms into it)\n",
+                    name, Ms(end - start), used.cpuMs, used.preemptions, recorder->window, recorder->paints.size(),
+                    gap.ms, gap.fromMs);
+        if (gap.ms > worst.ms)
+            worst = gap;
+    }
+    return worst;
 }
 
 } // namespace
@@ -114,13 +130,22 @@ int main(int argc, char** argv)
     adapter.sensor()->faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent));
     bench::BenchWindow bench(driver, clock);
     TForm1& window = bench.window;
-    PaintRecorder recorder;
+    PaintRecorder recorder("main window");
     window.installEventFilter(&recorder);
     window.show();
+    // The EEPROM service window open beside it, as a technician has it.
+    TForm2 eeprom(window);
+    PaintRecorder eepromRecorder("EEPROM window");
+    eeprom.installEventFilter(&eepromRecorder);
+    eeprom.form().udAdrEnd->setPosition(kRangeEnd);
+    eeprom.show();
 
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frames, &QTimer::timeout, &window, [&window] { window.update(); });
+    QObject::connect(&frames, &QTimer::timeout, &window, [&window, &eeprom] {
+        window.update();
+        eeprom.update();
+    });
     frames.start(kFrameMs);
 
     // A gap in the idle event loop is the machine's doing, not the operations'.
@@ -138,20 +163,28 @@ int main(int argc, char** argv)
     double worstIdle = 0;
     double worstConnect = 0;
     double worstRead = 0;
+    double worstRange = 0;
+    const auto rangeRead = [&window, &eeprom] {
+        EventPump::HandlerScope scope(window.pump());
+        eeprom.bReadClick();
+    };
     QTimer::singleShot(500, &app, [&] {
         for (int round = 1; round <= kRounds; ++round) {
             std::printf("round %d\n", round);
-            worstIdle = std::max(worstIdle, Measure("idle event loop, no operation", recorder, idle).ms);
+            worstIdle = std::max(worstIdle, Measure("idle event loop, no operation", {&recorder}, idle).ms);
             worstConnect = std::max(
-                worstConnect, Measure("connect, silent sensor", recorder, click(&TForm1::bbConnectClick)).ms);
+                worstConnect, Measure("connect, silent sensor", {&recorder}, click(&TForm1::bbConnectClick)).ms);
             worstRead =
-                std::max(worstRead, Measure("read-all, silent sensor", recorder, click(&TForm1::bbReadClick)).ms);
+                std::max(worstRead, Measure("read-all, silent sensor", {&recorder}, click(&TForm1::bbReadClick)).ms);
+            worstRange = std::max(
+                worstRange,
+                Measure("EEPROM range read, silent sensor", {&recorder, &eepromRecorder}, rangeRead).ms);
         }
         app.quit();
     });
     app.exec();
-    std::printf("longest gap between repaints over %d rounds: connect %.1f ms, read-all %.1f ms (goal <= %.0f); "
-                "idle event loop %.1f ms\n",
-                kRounds, worstConnect, worstRead, kGoalMs, worstIdle);
+    std::printf("longest gap between repaints over %d rounds: connect %.1f ms, read-all %.1f ms, EEPROM range "
+                "read %.1f ms (goal <= %.0f); idle event loop %.1f ms\n",
+                kRounds, worstConnect, worstRead, worstRange, kGoalMs, worstIdle);
     return 0;
 }

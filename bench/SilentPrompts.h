@@ -10,6 +10,7 @@ class SilentPrompts final : public Prompts {
 public:
     bool askYesNo(const QString&) override { return false; }
     void inform(const QString&) override {}
+    void warn(const QString&) override {}
     QString openFileName(const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&) override { return {}; }
     void beep(Beep) override {}

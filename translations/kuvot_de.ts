@@ -40,6 +40,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Update: %d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -105,10 +109,6 @@ Abgleich für oberen Referenzwert ausführen?
     </message>
     <message>
         <source>FEHLER: Differenz zu Referenz Min zu klein -&gt; %d</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -500,6 +500,49 @@ Abgleich für oberen Referenzwert ausführen?
     </message>
 </context>
 <context>
+    <name>TForm2</name>
+    <message>
+        <source>EEprom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteEEprom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReadEEprom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvot</name>
     <message>
         <source>Summe    :</source>
@@ -660,6 +703,50 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>ACHTUNG:
+Soll die eingetragene ID übertragen werden ?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER:
+Die eingetragene ID ist keine ganze Zahl!
+
+(Bereich 0-65535)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER:
+Die eingetragene ID ist falsch!
+
+(Bereich 0-65535)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER:
+Kein Pfad für die ID-Datei eingetragen !!!
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID wurde richtig übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur TK wurde richtig übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
 Verstärkung abgleichen?
 </source>
         <translation type="unfinished"></translation>
@@ -679,6 +766,27 @@ Verstärkung abgleichen?
     <message>
         <source>ACHTUNG:
 Abgleich für die Referenzwerte ausführen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvot::TForm2</name>
+    <message>
+        <source>ACHTUNG:
+Soll das EEprom an der angegebenen Adresse überschrieben werden?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine oder falsche Antwort vom Gerät !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER:
+Der eingetragene Wert ist falsch!
+
+(Bereich %d-%d)
 </source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,10 +1,104 @@
 #include "identity/Unit2.h"
 
+#include "shell/Fill.h"
+#include "shell/FormResources.h"
+#include "shell/Formmain.h"
+#include "shell/Prompts.h"
+#include "shell/Translate.h"
+#include "shell/UpDown.h"
+#include "ui_Unit2.h"
+
+#include <QCloseEvent>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+
 namespace kuvot {
 
-TForm2::TForm2(ManagerState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state)
+namespace {
+
+// Three digits: every cell and every byte, and nothing the person could not
+// see whole in the narrow field.
+const QRegularExpression kCellDigits(QStringLiteral("[0-9]{0,3}"));
+
+template <class Sender, class Signal>
+void Bind(TForm2* window, TForm1& main, Sender* sender, Signal signal, void (TForm2::*handler)())
 {
-    setObjectName(QStringLiteral("TForm2"));
+    QObject::connect(sender, signal, window, [window, &main, handler] {
+        EventPump::HandlerScope scope(main.pump());
+        (window->*handler)();
+    });
+}
+
+} // namespace
+
+TForm2::TForm2(TForm1& main) : QWidget(&main, Qt::Window), ui(std::make_unique<Ui::TForm2>()), main_(main)
+{
+    ui->setupUi(this);
+    ApplyFormLook(*this);
+    // A fixed dialog-like frame with the close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    for (UpDown* spinner : {ui->udAdress, ui->udData, ui->udAdrStart, ui->udAdrEnd}) {
+        QLineEdit* edit = spinner->associate();
+        edit->setValidator(new QRegularExpressionValidator(kCellDigits, edit));
+        // Arrows go on from a typed number.
+        connect(edit, &QLineEdit::textEdited, spinner, [spinner](const QString& text) {
+            bool number = false;
+            const int value = text.toInt(&number);
+            if (number && value >= spinner->minimum() && value <= spinner->maximum())
+                spinner->setPosition(value);
+        });
+    }
+    BindHandlers();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::BindHandlers()
+{
+    Bind(this, main_, ui->bWrite, &QPushButton::clicked, &TForm2::bWriteClick);
+    Bind(this, main_, ui->udAdrStart, &UpDown::clicked, &TForm2::udAdrStartClick);
+    Bind(this, main_, ui->bRead, &QPushButton::clicked, &TForm2::bReadClick);
+    Bind(this, main_, ui->bReadAll, &QPushButton::clicked, &TForm2::bReadAllClick);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    // The window shares the main window's link: a close asked for while an
+    // operation of either window waits is held until it ends.
+    if (main_.pump().handlerRunning()) {
+        event->ignore();
+        main_.pump().deliver("TForm2 close", [this] { close(); });
+        return;
+    }
+    event->accept();
+}
+
+std::optional<int> TForm2::Chosen(UpDown& spinner)
+{
+    bool number = false;
+    const int value = spinner.associate()->text().toInt(&number);
+    if (!number || value < spinner.minimum() || value > spinner.maximum()) {
+        main_.prompts().warn(Fill(T("FEHLER:\nDer eingetragene Wert ist falsch!\n\n(Bereich %d-%d)\n"),
+                                  {spinner.minimum(), spinner.maximum()}));
+        return std::nullopt;
+    }
+    spinner.setPosition(value);
+    return value;
 }
 
 } // namespace kuvot

@@ -95,6 +95,16 @@ public:
     void bKalClick();
     void bInfoClick();
 
+    // ID transfer.
+    void bbSendIDClick();
+    void edPfadIDDblClick();
+
+    // For the EEPROM service window, which shares the main window's link.
+    AdapterLink& link() { return link_; }
+    Prompts& prompts() { return services_.prompts; }
+    // Every device operation starts here; the selector shows the outcome.
+    void EnsureLinkOpen();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -104,8 +114,6 @@ private:
     void BindHandlers();
     void ApplyAdminMode();
     void SetWindowWidth();
-    // Every device operation starts here; the selector shows the outcome.
-    void EnsureLinkOpen();
     void CloseLink();
     void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
     void DecodeReadAll();

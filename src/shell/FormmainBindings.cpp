@@ -53,6 +53,7 @@ void TForm1::BindHandlers()
     Bind(this, ui->udOffsetDyn, &UpDown::clicked, &TForm1::udOffsetDynClick);
     Bind(this, ui->udTempKomp, &UpDown::clicked, &TForm1::udTempKompClick);
     Bind(this, ui->cbZyklenDynamic, &QComboBox::activated, &TForm1::cbZyklenDynamicClick);
+    Bind(this, ui->bbSendID, &QPushButton::clicked, &TForm1::bbSendIDClick);
 
     // A tick that comes while an operation runs waits for its end; a timer
     // stopped meanwhile drops it, as a window timer drops its pending tick.
@@ -68,6 +69,7 @@ void TForm1::BindHandlers()
     ui->Memo1->viewport()->installEventFilter(this);
     ui->edMinTime->installEventFilter(this);
     ui->edTempKomp->installEventFilter(this);
+    ui->edPfadID->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -81,6 +83,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         edMinTimeDblClick();
     else if (watched == ui->edTempKomp)
         edTempKompDblClick();
+    else if (watched == ui->edPfadID)
+        edPfadIDDblClick();
     else
         return QWidget::eventFilter(watched, event);
     return true;

@@ -17,6 +17,8 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
     // Input errors and notices: caption "Info", one OK button.
     virtual void inform(const QString& text) = 0;
+    // The same with the exclamation icon, for entries the person must correct.
+    virtual void warn(const QString& text) = 0;
     // Empty when the person cancelled.
     virtual QString openFileName(const QString& filter, const QString& defaultSuffix) = 0;
     virtual QString saveFileName(const QString& filter, const QString& defaultSuffix) = 0;

@@ -20,6 +20,11 @@ void QtPrompts::inform(const QString& text)
     QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Info"), text, QMessageBox::Ok);
 }
 
+void QtPrompts::warn(const QString& text)
+{
+    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Info"), text, QMessageBox::Ok);
+}
+
 QString QtPrompts::openFileName(const QString& filter, const QString& defaultSuffix)
 {
     QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), filter);

@@ -10,6 +10,7 @@ class QtPrompts final : public Prompts {
 public:
     bool askYesNo(const QString& text) override;
     void inform(const QString& text) override;
+    void warn(const QString& text) override;
     QString openFileName(const QString& filter, const QString& defaultSuffix) override;
     QString saveFileName(const QString& filter, const QString& defaultSuffix) override;
     void beep(Beep kind) override;

@@ -27,6 +27,7 @@ public:
         return yes;
     }
     void inform(const QString& text) override { notices << text; }
+    void warn(const QString& text) override { warnings << text; }
     QString openFileName(const QString&, const QString&) override { return takeFileName(); }
     QString saveFileName(const QString&, const QString&) override { return takeFileName(); }
     void beep(Beep kind) override { beeps.push_back(kind); }
@@ -35,6 +36,7 @@ public:
 
     QStringList questions;
     QStringList notices;
+    QStringList warnings;
     QStringList errors;
     QStringList webPages;
     std::vector<Beep> beeps;

@@ -1,0 +1,98 @@
+#include "shell/Formmain.h"
+
+#include "identity/CellExchange.h"
+#include "device/DeviceImage.h"
+#include "identity/IdFile.h"
+#include "shell/Prompts.h"
+#include "shell/Translate.h"
+#include "ui_Formmain.h"
+
+namespace kuvot {
+
+namespace {
+constexpr int kHighestId = 65535;
+} // namespace
+
+void TForm1::bbSendIDClick()
+{
+    // Always asked: the ID names the sensor for good, warnings or not.
+    if (!services_.prompts.askYesNo(T("ACHTUNG:\nSoll die eingetragene ID übertragen werden ?\n")))
+        return;
+    bool number = false;
+    const int id = ui->edID->text().toInt(&number);
+    if (!number) {
+        services_.prompts.warn(T("FEHLER:\nDie eingetragene ID ist keine ganze Zahl!\n\n(Bereich 0-65535)\n"));
+        return;
+    }
+    if (id < 0 || id > kHighestId) {
+        services_.prompts.warn(T("FEHLER:\nDie eingetragene ID ist falsch!\n\n(Bereich 0-65535)\n"));
+        return;
+    }
+    const QString path = ui->edPfadID->text();
+    if (path.isEmpty()) {
+        services_.prompts.warn(T("FEHLER:\nKein Pfad für die ID-Datei eingetragen !!!\n"));
+        return;
+    }
+
+    std::string date;
+    std::string type;
+    std::string legend;
+    int tk = kNoTk;
+    // A wide path reaches every file name the person can type, on any system.
+    const int found = IdFileLookup(std::filesystem::path(path.toStdU16String()), id, date, type, tk, legend);
+    log_.clear();
+    if (found == -1) {
+        ui->lblTypID->setText(QString::fromUtf8(kIdNotFoundText));
+        ui->lblTypID->adjustSize();
+        log_.append(ui->lblTypID->text());
+        return;
+    }
+
+    ui->bbSendID->setEnabled(false);
+    const CellTrace trace = [this](std::uint8_t cell, std::uint8_t value) {
+        if (state_.DebugTrace)
+            log_.append(CellLine(cell, value));
+    };
+    const auto writeVerified = [&](std::uint8_t cell, std::uint8_t value) {
+        EnsureLinkOpen();
+        if (state_.LinkHandle == 0)
+            return -1;
+        return WriteCellVerified(link_, state_.LinkHandle, cell, value, state_.AnswerBuffer, trace);
+    };
+
+    const auto high = static_cast<std::uint8_t>(id >> 8);
+    const auto low = static_cast<std::uint8_t>(id);
+    const int hi = writeVerified(Cell::IdHigh, high);
+    const int lo = writeVerified(Cell::IdLow, low);
+    if (hi == high && lo == low) {
+        log_.append(T("Die ID wurde richtig übertragen."));
+        ui->lblHWID->setText(QString::number(id));
+    } else {
+        log_.append(T("Die ID wurde nicht oder falsch übertragen!!!"));
+    }
+
+    ui->lblTypID->setText(QString::fromStdString(IdEntryCaption(type, legend, tk, date)));
+    ui->lblTypID->adjustSize();
+    if (tk != kNoTk) {
+        const auto factor = static_cast<std::uint8_t>(tk);
+        if (writeVerified(Field::ucTempKompFaktor, factor) == factor) {
+            log_.append(T("Temperatur TK wurde richtig übertragen."));
+            // What the sensor now holds: a TK beyond the spinner's 0-255
+            // would otherwise show (and be sent again) as 255.
+            ui->udTempKomp->setPosition(factor);
+            udTempKompClick();
+        } else {
+            log_.append(T("Temperatur TK wurde nicht oder falsch übertragen!!!"));
+        }
+    }
+    ui->bbSendID->setEnabled(true);
+}
+
+void TForm1::edPfadIDDblClick()
+{
+    const QString path = services_.prompts.openFileName(QStringLiteral(" (*.json)"), QString());
+    if (!path.isEmpty())
+        ui->edPfadID->setText(path);
+}
+
+} // namespace kuvot
