@@ -5,8 +5,8 @@ qt_add_lupdate(kuvot
   TS_FILES ${KUVOT_CATALOGUE}
   SOURCES ${KUVOT_SOURCES}
   OPTIONS -tr-function-alias tr+=T -locations none -no-obsolete -silent)
-add_dependencies(kuvot kuvot_lupdate)
-qt_add_resources(kuvot kuvot_catalogues
+add_dependencies(kuvot_core kuvot_lupdate)
+qt_add_resources(kuvot_core kuvot_catalogues
   PREFIX /i18n
   BASE ${CMAKE_SOURCE_DIR}/translations
   FILES ${KUVOT_CATALOGUE})

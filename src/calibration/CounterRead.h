@@ -3,9 +3,24 @@
 #include "link/AdapterLink.h"
 #include "link/CommandFrame.h"
 
+#include <QtGlobal>
+
 #include <optional>
 
 namespace kuvot {
+
+// The counters in the order they are reported, each with its log line.
+struct CounterRow {
+    std::uint8_t cell;
+    const char* line;
+};
+
+inline constexpr CounterRow kCounters[] = {
+    {Cell::Updates, QT_TRANSLATE_NOOP("KUVOT", "Update: %d")},
+    {Cell::UpperRefCalibrations, QT_TRANSLATE_NOOP("KUVOT", "Abgleich RefMax: %d")},
+    {Cell::LowerRefCalibrations, QT_TRANSLATE_NOOP("KUVOT", "Abgleich RefMin: %d")},
+    {Cell::GainCalibrations, QT_TRANSLATE_NOOP("KUVOT", "Abgleich Poti: %d")},
+};
 
 // Reads one counter cell (Cell::Updates ... Cell::GainCalibrations); the
 // answer, value and checksum, is read into `buffer`. Empty when the link is

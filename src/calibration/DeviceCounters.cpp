@@ -6,20 +6,6 @@
 
 namespace kuvot {
 
-namespace {
-struct CounterRow {
-    std::uint8_t cell;
-    const char* line;
-};
-
-constexpr CounterRow kCounters[] = {
-    {Cell::Updates, QT_TRANSLATE_NOOP("KUVOT", "Update: %d")},
-    {Cell::UpperRefCalibrations, QT_TRANSLATE_NOOP("KUVOT", "Abgleich RefMax: %d")},
-    {Cell::LowerRefCalibrations, QT_TRANSLATE_NOOP("KUVOT", "Abgleich RefMin: %d")},
-    {Cell::GainCalibrations, QT_TRANSLATE_NOOP("KUVOT", "Abgleich Poti: %d")},
-};
-} // namespace
-
 void TForm1::bInfoClick()
 {
     log_.clear();

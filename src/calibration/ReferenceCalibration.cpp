@@ -9,32 +9,6 @@
 
 namespace kuvot {
 
-// What tells the lower reference step from the upper one.
-struct ReferenceStep {
-    const char* question;
-    const char* startLine;
-    std::uint8_t command;
-    const char* tooCloseLine; // status 1, with the value the sensor measured
-};
-
-namespace {
-
-constexpr ReferenceStep kLowerStep{
-    QT_TRANSLATE_NOOP("KUVOT", "ACHTUNG:\nAbgleich für unteren Referenzwert ausführen?\n"),
-    QT_TRANSLATE_NOOP("KUVOT", "-> Abgleich für unteren Referenzwert wird ausgeführt !"),
-    Command::CalibrateRef0,
-    QT_TRANSLATE_NOOP("KUVOT", "FEHLER: Differenz zu Referenz Max zu klein -> %d"),
-};
-
-constexpr ReferenceStep kUpperStep{
-    QT_TRANSLATE_NOOP("KUVOT", "ACHTUNG:\nAbgleich für oberen Referenzwert ausführen?\n"),
-    QT_TRANSLATE_NOOP("KUVOT", "-> Abgleich für oberen Referenzwert wird ausgeführt !"),
-    Command::CalibrateRef1,
-    QT_TRANSLATE_NOOP("KUVOT", "FEHLER: Differenz zu Referenz Min zu klein -> %d"),
-};
-
-} // namespace
-
 void TForm1::bbLevel0Click()
 {
     RunReferenceStep(kLowerStep, *ui->bbLevel0);

@@ -3,7 +3,31 @@
 #include "link/AdapterLink.h"
 #include "link/CommandFrame.h"
 
+#include <QtGlobal>
+
 namespace kuvot {
+
+// What tells the lower reference step from the upper one.
+struct ReferenceStep {
+    const char* question;
+    const char* startLine;
+    std::uint8_t command;
+    const char* tooCloseLine; // status 1, with the value the sensor measured
+};
+
+inline constexpr ReferenceStep kLowerStep{
+    QT_TRANSLATE_NOOP("KUVOT", "ACHTUNG:\nAbgleich für unteren Referenzwert ausführen?\n"),
+    QT_TRANSLATE_NOOP("KUVOT", "-> Abgleich für unteren Referenzwert wird ausgeführt !"),
+    Command::CalibrateRef0,
+    QT_TRANSLATE_NOOP("KUVOT", "FEHLER: Differenz zu Referenz Max zu klein -> %d"),
+};
+
+inline constexpr ReferenceStep kUpperStep{
+    QT_TRANSLATE_NOOP("KUVOT", "ACHTUNG:\nAbgleich für oberen Referenzwert ausführen?\n"),
+    QT_TRANSLATE_NOOP("KUVOT", "-> Abgleich für oberen Referenzwert wird ausgeführt !"),
+    Command::CalibrateRef1,
+    QT_TRANSLATE_NOOP("KUVOT", "FEHLER: Differenz zu Referenz Min zu klein -> %d"),
+};
 
 enum class ReferenceResult {
     LinkNotOpen,

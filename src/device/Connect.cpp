@@ -1,8 +1,7 @@
 #include "shell/Formmain.h"
 
+#include "device/ConnectExchange.h"
 #include "device/IdentityTexts.h"
-#include "device/ModeLines.h"
-#include "link/Exchange.h"
 #include "shell/Colors.h"
 #include "shell/Fill.h"
 #include "shell/Translate.h"
@@ -11,8 +10,6 @@
 namespace kuvot {
 
 namespace {
-// The sensor needs a moment after the purge before it takes a frame.
-constexpr int kBeforeIdentifyMs = 50;
 // Lets the sensor settle between the identify, the read-all and the version query.
 constexpr int kBetweenStepsMs = 250;
 } // namespace
@@ -25,14 +22,11 @@ void TForm1::bbConnectClick()
         return;
 
     setEnabled(false);
-    RunModeLines(link_, handle, kSetupModeSequence);
-    link_.LinkPurge(handle);
+    EnterSetupMode(link_, handle);
     setEnabled(true);
-    services_.clock.pause(kBeforeIdentifyMs);
 
     std::array<std::uint8_t, AnswerLength::Identity> answer{};
-    const ExchangeResult result =
-        Exchange(link_, handle, MakeCommand(Command::Identify), answer.data(), AnswerLength::Identity);
+    const ExchangeResult result = IdentifyExchange(link_, handle, answer.data());
     if (result.received != AnswerLength::Identity) {
         log_.append(T("NICHT verbunden(1) !"));
         return;
@@ -70,7 +64,7 @@ void TForm1::bbDisconnectClick()
     if (state_.LinkHandle == 0)
         return;
     setEnabled(false);
-    RunModeLines(link_, state_.LinkHandle, kOperatingModeSequence);
+    EnterOperatingMode(link_, state_.LinkHandle);
     ResetBackground(*ui->gbDongle);
     log_.append(T("Verbindung getrennt, Gerät im Betriebsmodus !"));
     SetEnabled({ui->bbRead, ui->sbAbfrage, ui->bbReadVersion, ui->bbSend, ui->bbSendID, ui->bbLevel, ui->bbLevel0,

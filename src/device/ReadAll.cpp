@@ -3,7 +3,7 @@
 #include "device/IdentityTexts.h"
 #include "device/InfoPanel.h"
 #include "device/MeasurementBlock.h"
-#include "link/Exchange.h"
+#include "device/ReadAllExchange.h"
 #include "shell/Colors.h"
 #include "shell/Fill.h"
 #include "shell/Prompts.h"
@@ -14,10 +14,6 @@
 
 namespace kuvot {
 
-namespace {
-constexpr int kReadAttempts = 3;
-} // namespace
-
 void TForm1::bbReadClick()
 {
     ui->bbRead->setEnabled(false);
@@ -25,32 +21,24 @@ void TForm1::bbReadClick()
     pump_.letPendingEventsRun();
     EnsureLinkOpen();
 
-    std::uint8_t* const answer = state_.AnswerBuffer.data();
-    int attempts = 0;
-    while (!state_.ReadDone && attempts < kReadAttempts) {
-        const FtHandle handle = state_.LinkHandle;
-        // Without an open link nothing is sent and the read below fails.
-        if (handle != 0)
-            SendFrame(link_, handle, MakeCommand(Command::ReadAll), answer);
-        const int received = link_.LinkRead(handle, answer, AnswerLength::ReadAll);
-        if (received == AnswerLength::ReadAll && state_.DebugTrace)
+    const std::uint8_t* const answer = state_.AnswerBuffer.data();
+    ReadAllHooks hooks;
+    hooks.fullAnswer = [&] {
+        if (state_.DebugTrace)
             for (int i = 0; i < AnswerLength::ReadAll - 1; ++i)
                 log_.append(Fill(QStringLiteral("Adr:%d -> 0x%02X (%d)"), {i, answer[i], answer[i]}));
-        if (CheckAnswer(answer, received, AnswerLength::ReadAll) == AnswerStatus::Ok) {
-            SetBackground(*ui->gbDongle, StatusColor::Green);
-            if (!state_.SkipDecode)
-                DecodeReadAll();
-            state_.QuietRead = false;
-            state_.ReadDone = true;
-            state_.SkipDecode = false;
-        } else {
-            ++attempts;
-        }
-        link_.LinkPurge(handle);
-        ui->bbRead->setEnabled(true);
-    }
+    };
+    hooks.validBlock = [&] {
+        SetBackground(*ui->gbDongle, StatusColor::Green);
+        if (!state_.SkipDecode)
+            DecodeReadAll();
+        state_.QuietRead = false;
+        state_.ReadDone = true;
+        state_.SkipDecode = false;
+    };
+    hooks.attemptEnd = [&] { ui->bbRead->setEnabled(true); };
 
-    if (attempts < kReadAttempts) {
+    if (ReadAllExchange(link_, state_.LinkHandle, state_.AnswerBuffer, hooks)) {
         if (ui->sbAbfrage->isChecked())
             Timer1.start();
         return;

@@ -1,7 +1,7 @@
 #include "shell/Formmain.h"
 
+#include "device/ConnectExchange.h"
 #include "device/IdentityTexts.h"
-#include "link/Exchange.h"
 #include "shell/Prompts.h"
 #include "shell/Translate.h"
 #include "ui_Formmain.h"
@@ -18,8 +18,7 @@ void TForm1::bbReadVersionClick()
         return;
 
     std::uint8_t* const answer = state_.AnswerBuffer.data();
-    const ExchangeResult result =
-        Exchange(link_, handle, MakeCommand(Command::VersionQuery), answer, AnswerLength::Identity);
+    const ExchangeResult result = VersionExchange(link_, handle, answer);
     if (result.status == AnswerStatus::Short) {
         log_.append(DashLine());
         log_.append(T("Keine oder falsche Antwort vom Gerät !!!"));
@@ -37,7 +36,6 @@ void TForm1::bbReadVersionClick()
         for (const QString& line : VersionCheckLines(answer[0], answer[3]))
             log_.append(line);
     }
-    link_.LinkPurge(handle);
     ui->bbReadVersion->setEnabled(true);
 }
 

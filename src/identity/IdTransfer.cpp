@@ -1,8 +1,7 @@
 #include "shell/Formmain.h"
 
-#include "identity/CellExchange.h"
-#include "device/DeviceImage.h"
 #include "identity/IdFile.h"
+#include "identity/IdTransferExchange.h"
 #include "shell/Prompts.h"
 #include "shell/Translate.h"
 #include "ui_Formmain.h"
@@ -53,33 +52,28 @@ void TForm1::bbSendIDClick()
         if (state_.DebugTrace)
             log_.append(CellLine(cell, value));
     };
-    const auto writeVerified = [&](std::uint8_t cell, std::uint8_t value) {
+    const auto handle = [this] {
         EnsureLinkOpen();
-        if (state_.LinkHandle == 0)
-            return -1;
-        return WriteCellVerified(link_, state_.LinkHandle, cell, value, state_.AnswerBuffer, trace);
+        return state_.LinkHandle;
     };
-
-    const auto high = static_cast<std::uint8_t>(id >> 8);
-    const auto low = static_cast<std::uint8_t>(id);
-    const int hi = writeVerified(Cell::IdHigh, high);
-    const int lo = writeVerified(Cell::IdLow, low);
-    if (hi == high && lo == low) {
-        log_.append(T("Die ID wurde richtig übertragen."));
-        ui->lblHWID->setText(QString::number(id));
-    } else {
-        log_.append(T("Die ID wurde nicht oder falsch übertragen!!!"));
-    }
-
-    ui->lblTypID->setText(QString::fromStdString(IdEntryCaption(type, legend, tk, date)));
-    ui->lblTypID->adjustSize();
+    const auto idWritten = [&](bool held) {
+        if (held) {
+            log_.append(T("Die ID wurde richtig übertragen."));
+            ui->lblHWID->setText(QString::number(id));
+        } else {
+            log_.append(T("Die ID wurde nicht oder falsch übertragen!!!"));
+        }
+        ui->lblTypID->setText(QString::fromStdString(IdEntryCaption(type, legend, tk, date)));
+        ui->lblTypID->adjustSize();
+    };
+    const IdTransferOutcome outcome =
+        IdTransferExchange(link_, handle, id, tk, state_.AnswerBuffer, trace, idWritten);
     if (tk != kNoTk) {
-        const auto factor = static_cast<std::uint8_t>(tk);
-        if (writeVerified(Field::ucTempKompFaktor, factor) == factor) {
+        if (outcome.tkHeld) {
             log_.append(T("Temperatur TK wurde richtig übertragen."));
             // What the sensor now holds: a TK beyond the spinner's 0-255
             // would otherwise show (and be sent again) as 255.
-            ui->udTempKomp->setPosition(factor);
+            ui->udTempKomp->setPosition(static_cast<std::uint8_t>(tk));
             udTempKompClick();
         } else {
             log_.append(T("Temperatur TK wurde nicht oder falsch übertragen!!!"));

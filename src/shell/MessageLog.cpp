@@ -14,9 +14,4 @@ void MemoLog::clear()
     memo_.clear();
 }
 
-QString DashLine()
-{
-    return QString(71, QLatin1Char('-'));
-}
-
 } // namespace kuvot

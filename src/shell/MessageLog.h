@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/DashLine.h"
+
 #include <QString>
 
 class QPlainTextEdit;
@@ -25,8 +27,5 @@ public:
 private:
     QPlainTextEdit& memo_;
 };
-
-// The line of 71 dashes that precedes every serious failure message.
-QString DashLine();
 
 } // namespace kuvot

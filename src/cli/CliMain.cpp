@@ -1,0 +1,55 @@
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+#include "cli/SimulatedStation.h"
+#include "link/LibFtdiDriver.h"
+#include "shell/Catalogue.h"
+#include "shell/ManagerVersion.h"
+#include "shell/Translate.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace kuvot;
+using namespace kuvot::cli;
+
+int main(int argc, char** argv)
+{
+    // No display, no widgets: the tool runs on a production line's headless box.
+    QCoreApplication app(argc, argv);
+    SelectLanguage(QStringLiteral("de"));
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QString problem;
+    const std::optional<Options> options = ParseOptions(arguments, problem);
+    const bool terminal = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
+    Console console(stdout, stderr, stdin, terminal, options && options->has("--yes"));
+    if (!options) {
+        console.message(QStringLiteral("kuvot: ") + problem);
+        console.message(T("Hilfe: kuvot --help"));
+        return UsageError;
+    }
+    if (options->has("--version")) {
+        console.result(QStringLiteral("kuvot %1").arg(QLatin1String(kManagerVersion)));
+        return Success;
+    }
+
+    // Virtual time is for the tests: the simulated sensor answers at once.
+    RealClock realClock;
+    VirtualClock virtualClock;
+    const bool simulator = options->has("--simulator");
+    Clock& clock = simulator && options->has("--virtual-time") ? static_cast<Clock&>(virtualClock) : realClock;
+    if (!simulator) {
+        LibFtdiDriver driver(clock);
+        return RunCommandLine(*options, driver, clock, console);
+    }
+    SimulatedStation station(clock, *options);
+    const int status = RunCommandLine(*options, station.driver(), clock, console);
+    if (!station.save()) {
+        console.message(T("Zustand des simulierten Sensors konnte nicht gespeichert werden."));
+        return status == Success ? Failed : status;
+    }
+    return status;
+}

@@ -1,0 +1,119 @@
+#include "cli/CommandLine.h"
+
+#include "cli/Subcommands.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+
+namespace kuvot::cli {
+
+namespace {
+
+const Subcommand* Find(const QString& name)
+{
+    for (const Subcommand& subcommand : Subcommands())
+        if (name == QLatin1String(subcommand.name))
+            return &subcommand;
+    return nullptr;
+}
+
+QString Synopsis(const Subcommand& subcommand)
+{
+    QString line = QStringLiteral("kuvot [OPTIONS] ") + QLatin1String(subcommand.name);
+    if (*subcommand.synopsis)
+        line += QLatin1Char(' ') + QLatin1String(subcommand.synopsis);
+    return line;
+}
+
+QString CommonOptions()
+{
+    return T("Optionen:\n"
+             "  --port ID              Adapter mit dieser Port-ID (ohne: der einzige angeschlossene)\n"
+             "  --simulator            simulierten Sensor statt echter Adapter verwenden\n"
+             "  --simulator-state DIR  EEPROM-Zellen und Firmware des simulierten Sensors in DIR halten\n"
+             "  -y, --yes              ändernde Befehle ohne Rückfrage ausführen\n"
+             "  -h, --help             diese Hilfe\n"
+             "      --version          Version ausgeben\n");
+}
+
+QString ExitStatusTable()
+{
+    return T("Rückgabewerte:\n"
+             "  0  erfolgreich\n"
+             "  1  Gerät hat den Schritt nicht ausgeführt\n"
+             "  2  falscher Aufruf\n"
+             "  3  kein Adapter, Adapter nicht gefunden oder nicht zu öffnen\n"
+             "  4  keine oder falsche Antwort vom Gerät\n"
+             "  5  Prüfung fehlgeschlagen\n"
+             "  6  Eingabedatei fehlerhaft\n"
+             "  7  abgelehnt (Nein, oder ohne Terminal kein --yes)\n");
+}
+
+ExitStatus UsageProblem(Console& console, const QString& problem)
+{
+    console.message(QStringLiteral("kuvot: ") + problem);
+    console.message(T("Hilfe: kuvot --help"));
+    return UsageError;
+}
+
+} // namespace
+
+QString HelpText(const QString& name)
+{
+    if (!name.isEmpty()) {
+        const Subcommand* subcommand = Find(name);
+        if (!subcommand)
+            return {};
+        return T("Aufruf: ") + Synopsis(*subcommand) + QStringLiteral("\n\n") + T(subcommand->summary)
+               + QStringLiteral("\n\n") + CommonOptions() + QLatin1Char('\n') + ExitStatusTable();
+    }
+    QString text = T("Aufruf: kuvot [OPTIONS] BEFEHL [ARGUMENTE]\n\n"
+                     "Einstellungen eines KUVOT-Sensors über einen USB-Adapter, ohne Fenster.\n\n"
+                     "Befehle:\n");
+    for (const Subcommand& subcommand : Subcommands())
+        text += QStringLiteral("  %1%2\n").arg(QLatin1String(subcommand.name), -11).arg(T(subcommand.summary));
+    return text + QLatin1Char('\n') + CommonOptions() + QLatin1Char('\n') + ExitStatusTable()
+           + QLatin1Char('\n') + T("Hilfe zu einem Befehl: kuvot BEFEHL --help\n");
+}
+
+int RunCommandLine(const Options& options, FtdiDriver& driver, Clock& clock, Console& console)
+{
+    if (options.subcommand.isEmpty()) {
+        if (options.has("--help")) {
+            console.result(HelpText().trimmed());
+            return Success;
+        }
+        return UsageProblem(console, T("Kein Befehl angegeben."));
+    }
+    const Subcommand* subcommand = Find(options.subcommand);
+    if (!subcommand)
+        return UsageProblem(console, Fill(T("Unbekannter Befehl: %s"), {options.subcommand}));
+    if (options.has("--help")) {
+        console.result(HelpText(options.subcommand).trimmed());
+        return Success;
+    }
+    if (options.arguments.size() != subcommand->arguments)
+        return UsageProblem(console, T("Aufruf: ") + Synopsis(*subcommand));
+    if (subcommand->check) {
+        const Problem problem = subcommand->check(options);
+        if (problem.status == UsageError)
+            return UsageProblem(console, problem.text);
+        if (problem.status != Success) {
+            console.message(problem.text);
+            return problem.status;
+        }
+    }
+    if (subcommand->question && !console.confirm(subcommand->question(options)))
+        return Refused;
+
+    const Run run{options, console, driver, clock};
+    if (!subcommand->needsSensor)
+        return subcommand->run(run, nullptr);
+    Station station(driver, clock, console);
+    if (const ExitStatus opened = station.open(options.port()); opened != Success)
+        return opened;
+    if (const ExitStatus connected = station.connect(); connected != Success)
+        return connected;
+    return subcommand->run(run, &station);
+}
+
+} // namespace kuvot::cli

@@ -1,0 +1,75 @@
+#include "cli/Console.h"
+
+#include "shell/Translate.h"
+
+#include <array>
+
+namespace kuvot::cli {
+
+namespace {
+constexpr int kBarWidth = 40;
+
+void WriteLine(std::FILE* file, const QString& line)
+{
+    std::fputs(line.toLocal8Bit().constData(), file);
+    std::fputc('\n', file);
+    std::fflush(file);
+}
+} // namespace
+
+Console::Console(std::FILE* out, std::FILE* err, std::FILE* in, bool terminal, bool assumeYes)
+    : out_(out), err_(err), in_(in), terminal_(terminal), assumeYes_(assumeYes)
+{
+}
+
+void Console::result(const QString& line)
+{
+    WriteLine(out_, line);
+}
+
+void Console::message(const QString& line)
+{
+    WriteLine(err_, line);
+}
+
+bool Console::confirm(const QString& question)
+{
+    if (assumeYes_)
+        return true;
+    if (!terminal_) {
+        message(T("Abgebrochen: ohne Terminal nur mit --yes."));
+        return false;
+    }
+    // The window's question ends in a line break; the answer goes on its own line.
+    std::fputs(question.trimmed().toLocal8Bit().constData(), err_);
+    std::fputs(" [j/N] ", err_);
+    std::fflush(err_);
+    std::array<char, 64> answer{};
+    if (!std::fgets(answer.data(), static_cast<int>(answer.size()), in_))
+        return false;
+    const QString reply = QString::fromLocal8Bit(answer.data()).trimmed().toLower();
+    return reply == QLatin1String("j") || reply == QLatin1String("ja") || reply == QLatin1String("y")
+           || reply == QLatin1String("yes");
+}
+
+void Console::progress(const QString& what, int done, int total)
+{
+    if (total <= 0)
+        return;
+    if (terminal_) {
+        const int filled = done * kBarWidth / total;
+        std::fprintf(err_, "\r%s [%s%s] %3d%%", what.toLocal8Bit().constData(), QByteArray(filled, '#').constData(),
+                     QByteArray(kBarWidth - filled, '.').constData(), done * 100 / total);
+        if (done == total)
+            std::fputc('\n', err_);
+        std::fflush(err_);
+        return;
+    }
+    const int tenth = done * 10 / total;
+    if (tenth == lastTenth_)
+        return;
+    lastTenth_ = tenth;
+    message(QStringLiteral("%1 %2%").arg(what).arg(tenth * 10));
+}
+
+} // namespace kuvot::cli

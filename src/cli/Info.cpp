@@ -1,0 +1,34 @@
+#include "cli/Subcommands.h"
+
+#include "device/ConnectExchange.h"
+#include "device/IdentityTexts.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+
+namespace kuvot::cli {
+
+namespace {
+// As between the window's connect steps: the sensor settles after the identify.
+constexpr int kBetweenStepsMs = 250;
+} // namespace
+
+ExitStatus Info(const Run& run, Station* station)
+{
+    const Identity& identity = station->identity();
+    station->clock().pause(kBetweenStepsMs);
+    std::uint8_t* const answer = station->buffer().data();
+    const ExchangeResult result = VersionExchange(station->link(), station->handle(), answer);
+    if (result.status == AnswerStatus::Short)
+        return station->noAnswer();
+    if (result.status == AnswerStatus::BadChecksum)
+        return station->transmissionFault();
+
+    run.console.result(T("Firmware: ") + FirmwareVersionText(answer[0]));
+    run.console.result(T("Benötigte Manager-Version: ") + RequiredVersionText(answer[3]));
+    run.console.result(T("Hardware-ID: ") + HardwareIdText(identity.hardwareId));
+    for (const QString& line : VersionCheckLines(answer[0], answer[3]))
+        run.console.result(line);
+    return Success;
+}
+
+} // namespace kuvot::cli

@@ -1,0 +1,55 @@
+#include "cli/Subcommands.h"
+
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+
+namespace kuvot::cli {
+
+namespace {
+QString ChipName(unsigned type)
+{
+    switch (type) {
+    case FtChipFt232R:
+        return QStringLiteral("FT232R");
+    case FtChipFtX:
+        return QStringLiteral("FT-X");
+    default:
+        return Fill(T("Typ %u"), {type});
+    }
+}
+} // namespace
+
+// Every adapter the driver lists, with the reason when one cannot be used,
+// so that a technician sees a missing access right as well as a wrong chip.
+ExitStatus ListAdapters(const Run& run, Station*)
+{
+    AdapterLink link(run.driver, run.clock);
+    unsigned count = 0;
+    if (run.driver.createDeviceInfoList(count) != FtOk)
+        count = 0;
+    int usable = 0;
+    for (unsigned index = 0; index < count; ++index) {
+        FtDeviceInfo info;
+        run.driver.getDeviceInfoDetail(index, info);
+        PortId portId = 0;
+        const int status = link.ReadPortId(index, portId);
+        if (status == FtOk) {
+            run.console.result(Fill(QStringLiteral("%lu\t%s"), {portId, ChipName(info.type)}));
+            ++usable;
+        } else if (status == FtUnsupportedType) {
+            run.console.message(Fill(T("Adapter %u: Chip-Typ %s wird nicht unterstützt."), {index + 1, ChipName(info.type)}));
+        } else {
+            const std::string problem = run.driver.lastProblem();
+            run.console.message(Fill(T("Adapter %u: nicht zu öffnen (Status %d). %s"),
+                                     {index + 1, status, T(QString::fromStdString(problem))}));
+        }
+    }
+    if (usable > 0)
+        return Success;
+    if (const std::string problem = run.driver.lastProblem(); count == 0 && !problem.empty())
+        run.console.message(T(QString::fromStdString(problem)));
+    run.console.message(T("Kein Adapter gefunden."));
+    return NoAdapter;
+}
+
+} // namespace kuvot::cli

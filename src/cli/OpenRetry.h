@@ -1,0 +1,23 @@
+#pragma once
+
+#include "link/AdapterLink.h"
+
+#include <optional>
+
+namespace kuvot::cli {
+
+// Another process's adapter search opens every adapter for a moment to read
+// its PortId; an adapter held that way is missing from the list or refuses
+// to open. So the search and the open are tried again a few times before the
+// adapter counts as missing. Without `wanted`, the only adapter attached is
+// taken; `found` says how many there were (several: none is opened).
+struct OpenOutcome {
+    FtHandle handle = 0;
+    PortId portId = 0;
+    int found = 0;
+    int attempts = 0;
+};
+
+OpenOutcome OpenAdapterRetrying(AdapterLink& link, std::optional<PortId> wanted);
+
+} // namespace kuvot::cli

@@ -1,0 +1,60 @@
+#include "cli/Subcommands.h"
+
+#include "identity/IdFile.h"
+#include "identity/IdTransferExchange.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+
+namespace kuvot::cli {
+
+namespace {
+struct IdEntry {
+    int tk = kNoTk;
+    std::string date;
+    std::string type;
+    std::string legend;
+};
+
+std::optional<IdEntry> Lookup(const QString& path, int id)
+{
+    IdEntry entry;
+    if (IdFileLookup(std::filesystem::path(path.toStdU16String()), id, entry.date, entry.type, entry.tk,
+                     entry.legend)
+        != 0)
+        return std::nullopt;
+    return entry;
+}
+} // namespace
+
+// The ID must be in the file before the adapter is touched, as in the window.
+Problem CheckSetId(const Options& options)
+{
+    const std::optional<int> id = NumberIn(options.arguments[0], 0, 65535);
+    if (!id)
+        return {UsageError, Fill(T("ID %s liegt nicht in 0-65535."), {options.arguments[0]})};
+    if (options.value("--id-file").isEmpty())
+        return {UsageError, T("set-id verlangt --id-file FILE.")};
+    if (!Lookup(options.value("--id-file"), *id))
+        return {BadInputFile, QString::fromUtf8(kIdNotFoundText)};
+    return {};
+}
+
+ExitStatus SetId(const Run& run, Station* station)
+{
+    const int id = *NumberIn(run.options.arguments[0], 0, 65535);
+    const std::optional<IdEntry> entry = Lookup(run.options.value("--id-file"), id);
+    if (!entry)
+        return BadInputFile;
+    run.console.result(QString::fromStdString(IdEntryCaption(entry->type, entry->legend, entry->tk, entry->date)));
+    const IdTransferOutcome outcome = IdTransferExchange(
+        station->link(), [station] { return station->handle(); }, id, entry->tk, station->buffer(), {});
+    run.console.result(outcome.idHeld ? T("Die ID wurde richtig übertragen.")
+                                      : T("Die ID wurde nicht oder falsch übertragen!!!"));
+    if (entry->tk != kNoTk)
+        run.console.result(outcome.tkHeld ? T("Temperatur TK wurde richtig übertragen.")
+                                          : T("Temperatur TK wurde nicht oder falsch übertragen!!!"));
+    const bool held = outcome.idHeld && (entry->tk == kNoTk || outcome.tkHeld);
+    return held ? Success : VerificationFailed;
+}
+
+} // namespace kuvot::cli

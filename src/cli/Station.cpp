@@ -1,0 +1,71 @@
+#include "cli/Station.h"
+
+#include "cli/OpenRetry.h"
+#include "device/ConnectExchange.h"
+#include "shell/DashLine.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+
+namespace kuvot::cli {
+
+Station::~Station()
+{
+    if (handle_ == 0)
+        return;
+    if (connected_)
+        EnterOperatingMode(link_, handle_);
+    link_.CloseAdapter(handle_);
+}
+
+ExitStatus Station::open(std::optional<PortId> port)
+{
+    const OpenOutcome outcome = OpenAdapterRetrying(link_, port);
+    if (outcome.handle != 0) {
+        handle_ = outcome.handle;
+        return Success;
+    }
+    if (!port && outcome.found > 1) {
+        console_.message(Fill(T("%d Adapter gefunden: einen mit --port wählen (kuvot list)."), {outcome.found}));
+        return UsageError;
+    }
+    if (port)
+        console_.message(Fill(T("Adapter %lu nicht gefunden oder belegt."), {*port}));
+    else
+        console_.message(T("Kein Adapter gefunden."));
+    return NoAdapter;
+}
+
+ExitStatus Station::connect()
+{
+    EnterSetupMode(link_, handle_);
+    connected_ = true;
+    std::array<std::uint8_t, AnswerLength::Identity> answer{};
+    const ExchangeResult result = IdentifyExchange(link_, handle_, answer.data());
+    if (result.received != AnswerLength::Identity) {
+        console_.message(T("NICHT verbunden(1) !"));
+        return NoAnswer;
+    }
+    if (!result.ok()) {
+        console_.message(T("NICHT verbunden(2) !"));
+        return NoAnswer;
+    }
+    identity_ = {answer[0], HighFirst(&answer[1]), answer[3]};
+    console_.message(Fill(T("Mit Gerät verbunden. ID: %d"), {identity_.hardwareId}));
+    return Success;
+}
+
+ExitStatus Station::noAnswer()
+{
+    console_.message(DashLine());
+    console_.message(T("Keine oder falsche Antwort vom Gerät !!!"));
+    return NoAnswer;
+}
+
+ExitStatus Station::transmissionFault()
+{
+    console_.message(DashLine());
+    console_.message(T("FEHLER IN DER DATENÜBERTRAGUNG !!!"));
+    return NoAnswer;
+}
+
+} // namespace kuvot::cli

@@ -1,0 +1,88 @@
+#include "cli/Subcommands.h"
+
+#include "calibration/ReferenceExchange.h"
+#include "link/CommandFrame.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+
+namespace kuvot::cli {
+
+namespace {
+
+Problem Usage(const QString& text)
+{
+    return {UsageError, text};
+}
+
+Problem CheckCell(const QString& text, int highest)
+{
+    if (!NumberIn(text, 0, highest))
+        return Usage(Fill(T("Zelle %s liegt nicht in 0-%d."), {text, highest}));
+    return {};
+}
+
+Problem CheckPeek(const Options& options)
+{
+    return CheckCell(options.arguments[0], 255);
+}
+
+// Address bytes 254 and 255 start the read and command frames.
+Problem CheckPoke(const Options& options)
+{
+    if (Problem problem = CheckCell(options.arguments[0], kHighestWritableCell); problem.status != Success)
+        return problem;
+    if (!NumberIn(options.arguments[1], 0, 255))
+        return Usage(Fill(T("Wert %s liegt nicht in 0-255."), {options.arguments[1]}));
+    return {};
+}
+
+Problem CheckCalibration(const Options& options)
+{
+    static const QStringList kKinds{"ref", "ref-min", "ref-max"};
+    if (!kKinds.contains(options.arguments[0]))
+        return Usage(Fill(T("Unbekannter Abgleich: %s (ref, ref-min, ref-max)"), {options.arguments[0]}));
+    return {};
+}
+
+QString CalibrationQuestion(const Options& options)
+{
+    if (options.arguments[0] == QLatin1String("ref-min"))
+        return T(kLowerStep.question);
+    if (options.arguments[0] == QLatin1String("ref-max"))
+        return T(kUpperStep.question);
+    return T("ACHTUNG:\nAbgleich für die Referenzwerte ausführen?\n");
+}
+
+QString PokeQuestion(const Options&)
+{
+    return T("ACHTUNG:\nSoll das EEprom an der angegebenen Adresse überschrieben werden?\n");
+}
+
+QString IdQuestion(const Options&)
+{
+    return T("ACHTUNG:\nSoll die eingetragene ID übertragen werden ?\n");
+}
+
+constexpr Subcommand kSubcommands[] = {
+    {"list", "", QT_TRANSLATE_NOOP("KUVOT", "Adapter mit Port-ID und Chip-Typ auflisten"), 0, false, ListAdapters},
+    {"info", "", QT_TRANSLATE_NOOP("KUVOT", "Verbinden, Kennung und Versionsprüfung, trennen"), 0, true, Info},
+    {"read", "[--json]", QT_TRANSLATE_NOOP("KUVOT", "Parameter und Messwerte auslesen"), 0, true, Read},
+    {"counters", "", QT_TRANSLATE_NOOP("KUVOT", "Update- und Abgleichzähler auslesen"), 0, true, Counters},
+    {"calibrate", "ref|ref-min|ref-max", QT_TRANSLATE_NOOP("KUVOT", "Referenzwerte abgleichen"), 1, true,
+     Calibrate, CheckCalibration, CalibrationQuestion},
+    {"dump", "", QT_TRANSLATE_NOOP("KUVOT", "Alle 256 EEPROM-Zellen auslesen"), 0, true, Dump},
+    {"peek", "CELL", QT_TRANSLATE_NOOP("KUVOT", "Eine EEPROM-Zelle (0-255) auslesen"), 1, true, Peek, CheckPeek},
+    {"poke", "CELL VALUE", QT_TRANSLATE_NOOP("KUVOT", "Eine EEPROM-Zelle (0-253) schreiben und prüfen"), 2, true,
+     Poke, CheckPoke, PokeQuestion},
+    {"set-id", "ID --id-file FILE", QT_TRANSLATE_NOOP("KUVOT", "ID und TK aus der ID-Datei übertragen und prüfen"), 1,
+     true, SetId, CheckSetId, IdQuestion},
+};
+
+} // namespace
+
+std::span<const Subcommand> Subcommands()
+{
+    return kSubcommands;
+}
+
+} // namespace kuvot::cli

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cli/Console.h"
+#include "cli/ExitStatus.h"
+#include "cli/Options.h"
+#include "cli/Station.h"
+#include "link/FtdiDriver.h"
+
+#include <span>
+
+namespace kuvot::cli {
+
+// What a subcommand gets: its options, the console, and either the driver
+// alone (list) or a connected station.
+struct Run {
+    const Options& options;
+    Console& console;
+    FtdiDriver& driver;
+    Clock& clock;
+};
+
+// What is wrong with a command line before the adapter is touched.
+struct Problem {
+    ExitStatus status = Success;
+    QString text;
+};
+
+struct Subcommand {
+    const char* name;
+    const char* synopsis; // after "kuvot NAME"
+    const char* summary;  // one line for kuvot --help
+    int arguments;        // how many it takes
+    bool needsSensor;     // opens the adapter and connects first
+    ExitStatus (*run)(const Run& run, Station* station);
+    // The arguments and input files, checked before the adapter is touched;
+    // null when any will do.
+    Problem (*check)(const Options& options) = nullptr;
+    // Device-changing subcommands: the window's question, asked before the
+    // adapter is touched; null for the others.
+    QString (*question)(const Options& options) = nullptr;
+};
+
+std::span<const Subcommand> Subcommands();
+
+ExitStatus ListAdapters(const Run& run, Station*);
+ExitStatus Info(const Run& run, Station* station);
+ExitStatus Read(const Run& run, Station* station);
+ExitStatus Counters(const Run& run, Station* station);
+ExitStatus Calibrate(const Run& run, Station* station);
+ExitStatus Dump(const Run& run, Station* station);
+ExitStatus Peek(const Run& run, Station* station);
+ExitStatus Poke(const Run& run, Station* station);
+ExitStatus SetId(const Run& run, Station* station);
+Problem CheckSetId(const Options& options);
+
+} // namespace kuvot::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// One run of the built `kuvot`, with no terminal at either end.
+struct ToolRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+inline ToolRun RunTool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(KUVOT_CLI_PATH), arguments);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The simulated sensor in virtual time: a run costs no real waiting.
+inline ToolRun RunSimulated(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("--virtual-time"));
+    arguments.prepend(QStringLiteral("--simulator"));
+    return RunTool(arguments);
+}
