@@ -493,6 +493,68 @@
         <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fehler: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige oder keine Antwort beim Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %d von %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warte auf Blockprogrammierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block fehlerhaft!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %d ist nach %d Versuchen noch fehlerhaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Blockantwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmierung erfolgreich!
+Bitte neu verbinden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmierung fehlgeschlagen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: kann Datei nicht öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Datei %s ist kein gueltges Hex-File
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Daten für den Programmbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvot::TForm1</name>
@@ -576,6 +638,29 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Das Update wird auf eigene Gefahr durchgeführt.
+
+Wird ein laufendes Update unterbrochen,
+so ist das Gerät nicht mehr funktionsfähig!
+
+Ich erkläre mich damit einverstanden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Falsche Datei!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; schalte Gerät in den Updatemodus !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updatemodus eingeschaltet!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -86,6 +86,9 @@ public:
     void udTempKompClick();
     void edTempKompDblClick();
 
+    // Firmware update.
+    void bbUpdateClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +106,8 @@ private:
     void ReadAllFailed();
     // Administrator mode: what the ID file says of the connected sensor.
     void ShowIdEntry(std::uint16_t hardwareId);
+    // The update between choosing the file and restoring the window.
+    void UpdateFirmware();
 
     std::unique_ptr<Ui::TForm1> ui;
     ManagerServices services_;

@@ -34,6 +34,7 @@ void TForm1::BindHandlers()
     Bind(this, ui->bbSend, &QPushButton::clicked, &TForm1::bbSendClick);
     Bind(this, ui->bbReadVersion, &QPushButton::clicked, &TForm1::bbReadVersionClick);
     Bind(this, ui->sbAbfrage, &QToolButton::clicked, &TForm1::sbAbfrageClick);
+    Bind(this, ui->bbUpdate, &QPushButton::clicked, &TForm1::bbUpdateClick);
 
     Bind(this, ui->udMinTime, &UpDown::clicked, &TForm1::udMinTimeClick);
     Bind(this, ui->udWaitACQ0, &UpDown::clicked, &TForm1::udWaitACQ0Click);
