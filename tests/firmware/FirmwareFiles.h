@@ -37,6 +37,26 @@ inline Bytes FlashedImage(std::uint32_t address, const Bytes& bytes, std::size_t
     return flash;
 }
 
+// One Intel HEX data record with its line end.
+inline std::string HexRecord(std::uint16_t address, const Bytes& data)
+{
+    Bytes record{static_cast<std::uint8_t>(data.size()), static_cast<std::uint8_t>(address >> 8),
+                 static_cast<std::uint8_t>(address), 0x00};
+    record.insert(record.end(), data.begin(), data.end());
+    std::uint8_t sum = 0;
+    for (std::uint8_t b : record)
+        sum = static_cast<std::uint8_t>(sum + b);
+    record.push_back(static_cast<std::uint8_t>(-sum));
+    std::string line = ":";
+    for (std::uint8_t b : record) {
+        static const char digits[] = "0123456789ABCDEF";
+        line += digits[b >> 4];
+        line += digits[b & 15];
+    }
+    return line + "\n";
+}
+inline const std::string kEndOfFileRecord = ":00000001FF\n";
+
 // A folder of firmware files for one test, made by the standard tools or by
 // hand, removed afterwards.
 class FirmwareFiles {
