@@ -4,8 +4,10 @@
 #include "RecordingSink.h"
 
 #include "firmware/BootloaderProgram.h"
+#include "device/ModeLines.h"
 #include "firmware/FirmwareImage.h"
 #include "sim/SimFixture.h"
+#include "sim/SimulatorSetup.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -95,4 +97,36 @@ TEST(ProgramHexFile, FilesThatCannotBeFlashedSendNothing)
         EXPECT_TRUE(run.adapter.line().adapterBytes().empty()) << c.path.toStdString();
         EXPECT_EQ(run.sensor().mode(), SensorMode::Bootloader) << c.path.toStdString();
     }
+}
+
+// The check the README offers: the state folder's flash.bin against the
+// file's program as objcopy writes it.
+TEST(ProgramHexFile, StateFolderFlashComparesWithObjcopyOutput)
+{
+    FirmwareFiles files;
+    files.write("kuvot_gaps.hex", HexRecord(0x0000, RandomBytes(51, 16)) + HexRecord(0x1000, RandomBytes(52, 16))
+                                      + HexRecord(0x3A10, RandomBytes(53, 16)) + kEndOfFileRecord);
+    const auto folder = files.path("state");
+    {
+        VirtualClock clock;
+        const std::unique_ptr<SimDriver> driver = MakeSimulatorDriver(clock, folder);
+        AdapterLink link(*driver, clock);
+        const PortId port = driver->adapter(0).portId();
+        // Connected, switched into update mode, then the programming run.
+        FtHandle handle = link.OpenAdapter(port, kSensorBaud);
+        RunModeLines(link, handle, kSetupModeSequence);
+        link.LinkPurge(handle);
+        clock.pause(50);
+        AnswerBuffer buffer{};
+        Exchange(link, handle, MakeCommand(Command::EnterUpdateMode), buffer.data(), 1, 0, false);
+        link.CloseAdapter(handle);
+        clock.pause(333);
+        RecordingSink sink;
+        ProgramHexFile(link, port, files.qpath("kuvot_gaps.hex"), sink);
+        ASSERT_EQ(sink.log, QStringList({"Programmierung erfolgreich!", "Bitte neu verbinden!"}));
+    }
+    const std::string command = "cd '" + files.path("").string()
+        + "' && objcopy -I ihex -O binary --gap-fill 0xFF --pad-to 0x3A00 kuvot_gaps.hex app.bin"
+          " && cmp -n 14848 app.bin state/flash.bin";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
