@@ -7,6 +7,7 @@
 #include "support/MainWindowHarness.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,20 @@ const QColor kYellow{255, 255, 0};
 
 // Eight blocks of seeded data.
 const Bytes kProgram = RandomBytes(41, 8 * 64);
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 QColor MemoBackground(Ui::TForm1& ui)
 {
@@ -86,6 +101,8 @@ TEST(Update, FlashesTheSensorWhileTheWindowShowsProgress)
     UpdateWindow u;
     Ui::TForm1& ui = u.h.ui();
     std::map<int, QColor> flashAtBlock;
+    PaintCounter labelPaints;
+    ui.lblUpdate->installEventFilter(&labelPaints);
     bool busyLook = true;
     bool sawBlocks = false;
     u.h.onIdle([&] {
@@ -106,6 +123,7 @@ TEST(Update, FlashesTheSensorWhileTheWindowShowsProgress)
     ASSERT_EQ(flashAtBlock.size(), 8u) << "the bar stood at every block";
     for (const auto& [block, colour] : flashAtBlock)
         EXPECT_EQ(colour, block % 2 ? kLime : kYellow) << "block " << block;
+    EXPECT_GE(labelPaints.paints, 8) << "the flashing label was painted block by block";
 
     EXPECT_EQ(u.h.sensor().flash(), u.flashed());
     EXPECT_EQ(u.h.sensor().mode(), sim::SensorMode::Operating);
