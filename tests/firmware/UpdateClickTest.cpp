@@ -118,6 +118,7 @@ TEST(Update, FlashesTheSensorWhileTheWindowShowsProgress)
     u.clickWith(u.program);
 
     EXPECT_EQ(u.h.prompts.questions, QStringList({kConsent}));
+    EXPECT_EQ(u.h.prompts.openFilters, QStringList({"code (*.hex)"}));
     ASSERT_TRUE(sawBlocks);
     EXPECT_TRUE(busyLook) << "disabled window, warning label over the logo, yellow log, red bar";
     ASSERT_EQ(flashAtBlock.size(), 8u) << "the bar stood at every block";
@@ -192,27 +193,28 @@ TEST(Update, NothingReachesTheSensorUnlessTheFileCanBeFlashed)
 {
     const struct {
         const char* what;
+        int questions, dialogs; // shown to the person
         std::function<QString(UpdateWindow&)> arrange; // the file chosen, or empty for none
         std::function<QStringList(const QString&)> log;
     } cases[] = {
-        {"question answered No",
+        {"question answered No", 1, 0,
          [](UpdateWindow& u) {
              u.h.prompts.answerNext(false);
              return QString();
          },
          [](const QString&) { return QStringList(); }},
-        {"dialog cancelled, warnings off",
+        {"dialog cancelled, warnings off", 0, 1,
          [](UpdateWindow& u) {
              u.h.window().state().WarningsEnabled = false;
              return QString();
          },
          [](const QString&) { return QStringList(); }},
-        {"name without the family word",
+        {"name without the family word", 1, 1,
          [](UpdateWindow& u) { return u.files.objcopy("firmware.hex", kProgram); },
          [](const QString&) { return QStringList({"Fehler: Falsche Datei!!!"}); }},
-        {"file missing", [](UpdateWindow& u) { return u.files.qpath("kuvot_gone.hex"); },
+        {"file missing", 1, 1, [](UpdateWindow& u) { return u.files.qpath("kuvot_gone.hex"); },
          [](const QString& path) { return QStringList({path, "Fehler: kann Datei nicht öffnen"}); }},
-        {"not Intel HEX",
+        {"not Intel HEX", 1, 1,
          [](UpdateWindow& u) {
              u.files.write("kuvot_text.hex", "KUVOT firmware notes\n");
              return u.files.qpath("kuvot_text.hex");
@@ -220,7 +222,7 @@ TEST(Update, NothingReachesTheSensorUnlessTheFileCanBeFlashed)
          [](const QString& path) {
              return QStringList({path, "Fehler: Datei " + path + " ist kein gueltges Hex-File", ""});
          }},
-        {"no data for the program",
+        {"no data for the program", 1, 1,
          [](UpdateWindow& u) {
              u.files.write("kuvot_upper.hex", HexRecord(0x3A00, {1, 2}) + kEndOfFileRecord);
              return u.files.qpath("kuvot_upper.hex");
@@ -228,7 +230,7 @@ TEST(Update, NothingReachesTheSensorUnlessTheFileCanBeFlashed)
          [](const QString& path) {
              return QStringList({path, "Fehler: Die Datei enthält keine Daten für den Programmbereich"});
          }},
-        {"adapter cannot be opened",
+        {"adapter cannot be opened", 1, 1,
          [](UpdateWindow& u) {
              u.h.window().state().LinkHandle = 0;
              u.h.driver.adapter(0).openFails = true;
@@ -248,6 +250,8 @@ TEST(Update, NothingReachesTheSensorUnlessTheFileCanBeFlashed)
 
         u.click();
 
+        EXPECT_EQ(u.h.prompts.questions.size(), c.questions) << c.what;
+        EXPECT_EQ(u.h.prompts.openFilters.size(), c.dialogs) << c.what;
         EXPECT_EQ(u.h.logLines(), c.log(path)) << c.what;
         EXPECT_TRUE(u.h.sentBytes().empty()) << c.what;
         EXPECT_EQ(u.h.sensor().mode(), sim::SensorMode::Setup) << c.what;

@@ -27,7 +27,11 @@ public:
         return yes;
     }
     void inform(const QString& text) override { notices << text; }
-    QString openFileName(const QString&, const QString&) override { return takeFileName(); }
+    QString openFileName(const QString& filter, const QString&) override
+    {
+        openFilters << filter;
+        return takeFileName();
+    }
     QString saveFileName(const QString&, const QString&) override { return takeFileName(); }
     void beep(Beep kind) override { beeps.push_back(kind); }
     void openWebPage(const QString& address) override { webPages << address; }
@@ -37,6 +41,7 @@ public:
     QStringList notices;
     QStringList errors;
     QStringList webPages;
+    QStringList openFilters; // one per open dialog shown
     std::vector<Beep> beeps;
 
 private:
