@@ -135,7 +135,8 @@ TEST_F(StateFolder, FilesThatAreNoSensorMemoryStopTheStart)
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << c.what << ": " << error.what();
         }
-        if (fs::is_directory(folder_))
+        if (fs::is_directory(folder_)) {
             EXPECT_EQ(FileBytes(folder_ / "eeprom.bin"), before) << c.what << ": left as it was";
+        }
     }
 }
