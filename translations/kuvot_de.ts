@@ -40,10 +40,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update: %d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -109,6 +105,10 @@ Abgleich für oberen Referenzwert ausführen?
     </message>
     <message>
         <source>FEHLER: Differenz zu Referenz Min zu klein -&gt; %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -605,6 +605,68 @@ Abgleich für oberen Referenzwert ausführen?
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fehler: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige oder keine Antwort beim Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %d von %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warte auf Blockprogrammierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block fehlerhaft!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %d ist nach %d Versuchen noch fehlerhaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Blockantwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmierung erfolgreich!
+Bitte neu verbinden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmierung fehlgeschlagen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: kann Datei nicht öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Datei %s ist kein gueltges Hex-File
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Daten für den Programmbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%d,5us keine Messung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -703,6 +765,53 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>ACHTUNG:
+Das Update wird auf eigene Gefahr durchgeführt.
+
+Wird ein laufendes Update unterbrochen,
+so ist das Gerät nicht mehr funktionsfähig!
+
+Ich erkläre mich damit einverstanden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Falsche Datei!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; schalte Gerät in den Updatemodus !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updatemodus eingeschaltet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Verstärkung abgleichen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich fertig !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich OK -&gt; %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Abgleich für die Referenzwerte ausführen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
 Soll die eingetragene ID übertragen werden ?
 </source>
         <translation type="unfinished"></translation>
@@ -743,30 +852,6 @@ Kein Pfad für die ID-Datei eingetragen !!!
     </message>
     <message>
         <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Verstärkung abgleichen?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abgleich fertig !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abgleich OK -&gt; %d</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Abgleich für die Referenzwerte ausführen?
-</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
