@@ -3,6 +3,7 @@
 // need on the line plus the sensor's programming time, and how little
 // processor time the minute-long run costs.
 #include "BenchWindow.h"
+#include "SilentPrompts.h"
 
 #include "shell/Formmain.h"
 #include "sim/SensorTiming.h"
@@ -71,17 +72,12 @@ void WriteFirmware(const QString& path)
     out << ":00000001FF\r\n";
 }
 
-// Nobody at the desk but for the firmware file.
-class FilePrompts final : public Prompts {
+// Nobody at the desk but for the firmware file, and the update is wanted.
+class FilePrompts final : public bench::SilentPrompts {
 public:
     explicit FilePrompts(QString path) : path_(std::move(path)) {}
     bool askYesNo(const QString&) override { return true; }
-    void inform(const QString&) override {}
     QString openFileName(const QString&, const QString&) override { return path_; }
-    QString saveFileName(const QString&, const QString&) override { return {}; }
-    void beep(Beep) override {}
-    void openWebPage(const QString&) override {}
-    void showError(const QString&) override {}
 
 private:
     QString path_;
