@@ -6,7 +6,7 @@ namespace kuvot::bench {
 
 // Nobody sits at the desk during a benchmark: every question is answered No
 // and nothing is shown, so no dialog stops the clock.
-class SilentPrompts final : public Prompts {
+class SilentPrompts : public Prompts {
 public:
     bool askYesNo(const QString&) override { return false; }
     void inform(const QString&) override {}

@@ -10,13 +10,14 @@ foreach(name
     calibration/CounterRead calibration/DelayChoice calibration/EditorTexts calibration/GainCommand
     calibration/ReferenceExchange
     device/ConnectExchange device/DeviceImage device/IdentityTexts device/InfoPanel device/MeasurementBlock device/ReadAllExchange
-    firmware/HexRegion
+    firmware/BootloaderProgram firmware/FirmwareFileName firmware/FirmwareImage firmware/HexRegion firmware/UpdateMode
     identity/CellExchange identity/IdFile identity/IdTransferExchange
     shell/Catalogue shell/Fill shell/Translate)
   list(APPEND KUVOT_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/${name}.cpp ${CMAKE_SOURCE_DIR}/src/${name}.h)
 endforeach()
 list(APPEND KUVOT_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/calibration/WarningsPause.h
-  ${CMAKE_SOURCE_DIR}/src/device/ModeLines.h ${CMAKE_SOURCE_DIR}/src/shell/DashLine.h)
+  ${CMAKE_SOURCE_DIR}/src/device/ModeLines.h ${CMAKE_SOURCE_DIR}/src/shell/DashLine.h
+  ${CMAKE_SOURCE_DIR}/src/shell/MessageLog.h ${CMAKE_SOURCE_DIR}/src/shell/Prompts.h)
 
 add_library(kuvot_core STATIC ${KUVOT_CORE_SOURCES})
 target_include_directories(kuvot_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)

@@ -13,9 +13,28 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 
 using namespace kuvot;
+
+namespace {
+
+// `--simulator-state DIR`: the simulated sensor keeps its memory in DIR
+// between runs (and the simulator is what runs).
+std::optional<std::filesystem::path> SimulatorStateFolder(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--simulator-state"));
+    if (at < 0)
+        return std::nullopt;
+    if (at + 1 >= arguments.size() || arguments[at + 1].isEmpty())
+        throw std::runtime_error("--simulator-state braucht den Ordner für den Zustand des Simulators.");
+    return std::filesystem::path(arguments[at + 1].toStdU16String());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,14 +49,15 @@ int main(int argc, char** argv)
     app.setPrompts(&prompts);
 
     const QStringList arguments = QCoreApplication::arguments();
-    // The simulated sensor keeps preferences of its own, so that a demonstration
-    // never overwrites a technician's adapter, mode or parameters.
-    const bool simulator = arguments.contains(QStringLiteral("--simulator"));
     try {
+        const std::optional<std::filesystem::path> stateFolder = SimulatorStateFolder(arguments);
+        // The simulated sensor keeps preferences of its own, so that a
+        // demonstration never overwrites a technician's adapter, mode or parameters.
+        const bool simulator = stateFolder || arguments.contains(QStringLiteral("--simulator"));
         RealClock clock;
         std::unique_ptr<FtdiDriver> driver;
         if (simulator)
-            driver = sim::MakeSimulatorDriver(clock);
+            driver = sim::MakeSimulatorDriver(clock, stateFolder);
         else
             driver = std::make_unique<LibFtdiDriver>(clock);
         QSettings settings(QStringLiteral("Korvendal"),
@@ -53,6 +73,7 @@ int main(int argc, char** argv)
         app.exec();
     } catch (const std::exception& error) {
         prompts.showError(QString::fromLocal8Bit(error.what()));
+        return 1;
     }
     return 0;
 }

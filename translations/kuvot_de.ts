@@ -40,10 +40,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update: %d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -112,6 +108,10 @@ Abgleich für oberen Referenzwert ausführen?
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Adapter mit Port-ID und Chip-Typ auflisten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -145,6 +145,10 @@ Abgleich für oberen Referenzwert ausführen?
     </message>
     <message>
         <source>ID und TK aus der ID-Datei übertragen und prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware aus einer Intel-HEX-Datei übertragen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -641,6 +645,68 @@ Abgleich für oberen Referenzwert ausführen?
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fehler: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige oder keine Antwort beim Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %d von %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warte auf Blockprogrammierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block fehlerhaft!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %d ist nach %d Versuchen noch fehlerhaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Blockantwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmierung erfolgreich!
+Bitte neu verbinden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmierung fehlgeschlagen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: kann Datei nicht öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Datei %s ist kein gueltges Hex-File
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Daten für den Programmbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%d,5us keine Messung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -739,6 +805,53 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>ACHTUNG:
+Das Update wird auf eigene Gefahr durchgeführt.
+
+Wird ein laufendes Update unterbrochen,
+so ist das Gerät nicht mehr funktionsfähig!
+
+Ich erkläre mich damit einverstanden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Falsche Datei!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; schalte Gerät in den Updatemodus !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updatemodus eingeschaltet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Verstärkung abgleichen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich fertig !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich OK -&gt; %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Abgleich für die Referenzwerte ausführen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
 Soll die eingetragene ID übertragen werden ?
 </source>
         <translation type="unfinished"></translation>
@@ -779,30 +892,6 @@ Kein Pfad für die ID-Datei eingetragen !!!
     </message>
     <message>
         <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Verstärkung abgleichen?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abgleich fertig !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abgleich OK -&gt; %d</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Abgleich für die Referenzwerte ausführen?
-</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -896,6 +985,18 @@ Befehle:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fehler: Falsche Datei!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; schalte Gerät in den Updatemodus !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updatemodus eingeschaltet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Firmware: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -940,6 +1041,30 @@ Befehle:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ID %s liegt nicht in 0-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set-id verlangt --id-file FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID wurde richtig übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur TK wurde richtig übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Zelle %s liegt nicht in 0-%d.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -964,32 +1089,19 @@ Soll das EEprom an der angegebenen Adresse überschrieben werden?
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die ID wurde richtig übertragen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die ID wurde nicht oder falsch übertragen!!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperatur TK wurde richtig übertragen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID %s liegt nicht in 0-65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>set-id verlangt --id-file FILE.</source>
+        <source>ACHTUNG:
+Soll die eingetragene ID übertragen werden ?
+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ACHTUNG:
-Soll die eingetragene ID übertragen werden ?
+Das Update wird auf eigene Gefahr durchgeführt.
+
+Wird ein laufendes Update unterbrochen,
+so ist das Gerät nicht mehr funktionsfähig!
+
+Ich erkläre mich damit einverstanden.
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -998,6 +1110,13 @@ Soll die eingetragene ID übertragen werden ?
     <name>kuvot::cli::Console</name>
     <message>
         <source>Abgebrochen: ohne Terminal nur mit --yes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvot::cli::ConsoleSink</name>
+    <message>
+        <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <stdexcept>
 #include <unistd.h>
 
 using namespace kuvot;
@@ -45,11 +46,12 @@ int main(int argc, char** argv)
         LibFtdiDriver driver(clock);
         return RunCommandLine(*options, driver, clock, console);
     }
-    SimulatedStation station(clock, *options);
-    const int status = RunCommandLine(*options, station.driver(), clock, console);
-    if (!station.save()) {
-        console.message(T("Zustand des simulierten Sensors konnte nicht gespeichert werden."));
-        return status == Success ? Failed : status;
+    std::unique_ptr<sim::SimDriver> driver;
+    try {
+        driver = MakeSimulatedStation(clock, *options);
+    } catch (const std::runtime_error& error) {
+        console.message(QString::fromLocal8Bit(error.what()));
+        return UsageError;
     }
-    return status;
+    return RunCommandLine(*options, *driver, clock, console);
 }

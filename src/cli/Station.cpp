@@ -17,11 +17,19 @@ Station::~Station()
     link_.CloseAdapter(handle_);
 }
 
+void Station::closeAdapter()
+{
+    link_.CloseAdapter(handle_);
+    handle_ = 0;
+    connected_ = false;
+}
+
 ExitStatus Station::open(std::optional<PortId> port)
 {
     const OpenOutcome outcome = OpenAdapterRetrying(link_, port);
     if (outcome.handle != 0) {
         handle_ = outcome.handle;
+        portId_ = outcome.portId;
         return Success;
     }
     if (!port && outcome.found > 1) {

@@ -33,7 +33,12 @@ public:
     // Connects again (after a calibration that needs it).
     ExitStatus reconnect() { return connect(); }
 
+    // Closes the adapter and leaves the sensor as it is (the update hands
+    // it to its bootloader, which opens the adapter for itself).
+    void closeAdapter();
+
     AdapterLink& link() { return link_; }
+    PortId portId() const { return portId_; }
     Clock& clock() { return link_.clock(); }
     FtHandle handle() const { return handle_; }
     AnswerBuffer& buffer() { return buffer_; }
@@ -48,6 +53,7 @@ private:
     AdapterLink link_;
     Console& console_;
     FtHandle handle_ = 0;
+    PortId portId_ = 0;
     bool connected_ = false;
     AnswerBuffer buffer_{};
     Identity identity_;

@@ -63,6 +63,13 @@ QString IdQuestion(const Options&)
     return T("ACHTUNG:\nSoll die eingetragene ID übertragen werden ?\n");
 }
 
+QString UpdateQuestion(const Options&)
+{
+    return T("ACHTUNG:\nDas Update wird auf eigene Gefahr durchgeführt.\n\n"
+             "Wird ein laufendes Update unterbrochen,\nso ist das Gerät nicht mehr "
+             "funktionsfähig!\n\nIch erkläre mich damit einverstanden.\n");
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"list", "", QT_TRANSLATE_NOOP("KUVOT", "Adapter mit Port-ID und Chip-Typ auflisten"), 0, false, ListAdapters},
     {"info", "", QT_TRANSLATE_NOOP("KUVOT", "Verbinden, Kennung und Versionsprüfung, trennen"), 0, true, Info},
@@ -76,6 +83,8 @@ constexpr Subcommand kSubcommands[] = {
      Poke, CheckPoke, PokeQuestion},
     {"set-id", "ID --id-file FILE", QT_TRANSLATE_NOOP("KUVOT", "ID und TK aus der ID-Datei übertragen und prüfen"), 1,
      true, SetId, CheckSetId, IdQuestion},
+    {"flash", "FILE.hex", QT_TRANSLATE_NOOP("KUVOT", "Firmware aus einer Intel-HEX-Datei übertragen"), 1, true, Flash,
+     CheckFlash, UpdateQuestion},
 };
 
 } // namespace

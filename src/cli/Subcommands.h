@@ -52,5 +52,7 @@ ExitStatus Peek(const Run& run, Station* station);
 ExitStatus Poke(const Run& run, Station* station);
 ExitStatus SetId(const Run& run, Station* station);
 Problem CheckSetId(const Options& options);
+ExitStatus Flash(const Run& run, Station* station);
+Problem CheckFlash(const Options& options);
 
 } // namespace kuvot::cli

@@ -105,6 +105,9 @@ public:
     // Every device operation starts here; the selector shows the outcome.
     void EnsureLinkOpen();
 
+    // Firmware update.
+    void bbUpdateClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -122,6 +125,9 @@ private:
     void ShowIdEntry(std::uint16_t hardwareId);
     // One reference calibration, lower or upper.
     void RunReferenceStep(const ReferenceStep& step, QWidget& button);
+
+    // The update between choosing the file and restoring the window.
+    void UpdateFirmware();
 
     std::unique_ptr<Ui::TForm1> ui;
     ManagerServices services_;

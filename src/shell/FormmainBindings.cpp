@@ -40,6 +40,7 @@ void TForm1::BindHandlers()
     Bind(this, ui->bbKalPotis, &QPushButton::clicked, &TForm1::bbKalPotisClick);
     Bind(this, ui->bKal, &QPushButton::clicked, &TForm1::bKalClick);
     Bind(this, ui->bInfo, &QPushButton::clicked, &TForm1::bInfoClick);
+    Bind(this, ui->bbUpdate, &QPushButton::clicked, &TForm1::bbUpdateClick);
 
     Bind(this, ui->udMinTime, &UpDown::clicked, &TForm1::udMinTimeClick);
     Bind(this, ui->udWaitACQ0, &UpDown::clicked, &TForm1::udWaitACQ0Click);

@@ -40,7 +40,7 @@ SimSensor::SimSensor(SimLine& line, const SensorOptions& options)
     : line_(line),
       options_(options),
       cells_(options.cells ? *options.cells : FactoryCells(options.hardwareId)),
-      flash_(SimBootloader::kApplicationBytes, 0xFF),
+      flash_(options.flash ? *options.flash : std::vector<std::uint8_t>(SimBootloader::kApplicationBytes, 0xFF)),
       measurement_(options.seed),
       bootloader_(
           SimBootloader::Host{
@@ -171,6 +171,8 @@ void SimSensor::leaveBootloader()
     if (bootloader_.blocksProgrammed() > 0) {
         applicationValid_ = true;
         countRun(Cell::Updates);
+        if (memoryObserver_)
+            memoryObserver_(SensorMemory::Flash);
     }
     if (applicationValid_)
         mode_ = SensorMode::Operating;

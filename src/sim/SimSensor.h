@@ -29,7 +29,12 @@ struct SensorOptions {
     // spares a test the mode-line sequence.
     SensorMode startMode = SensorMode::Operating;
     std::optional<Cells> cells; // unset: the factory parameter block
+    // The application area of the flash; unset: erased.
+    std::optional<std::vector<std::uint8_t>> flash;
 };
+
+// The parts of the sensor's memory that outlive a power cycle.
+enum class SensorMemory { Cells, Flash };
 
 // A plausible parameter block, the given ID and fresh counters.
 Cells FactoryCells(std::uint16_t hardwareId);
@@ -58,6 +63,9 @@ public:
     bool applicationValid() const { return applicationValid_; }
     bool bootloaderConnected() const { return bootloader_.connected(); }
     SensorFaults& faults() { return faults_; }
+    // Hears each stored cell, and the flash once the bootloader has handed
+    // over to a newly written program.
+    void setMemoryObserver(std::function<void(SensorMemory)> observer) { memoryObserver_ = std::move(observer); }
     SimMeasurement& measurement() { return measurement_; }
     // Requests dropped for a wrong checksum or an unknown command.
     unsigned ignoredFrames() const { return ignoredFrames_; }
@@ -87,6 +95,7 @@ private:
     SensorFaults faults_;
     SimMeasurement measurement_;
     SimBootloader bootloader_;
+    std::function<void(SensorMemory)> memoryObserver_;
 
     bool powered_ = true;
     bool booted_ = true;

@@ -151,8 +151,11 @@ Time SimSensor::reply(std::uint8_t data, std::uint8_t address, std::vector<std::
 
 void SimSensor::storeCell(std::uint8_t cell, std::uint8_t value)
 {
-    if (!faults_.refusingCells.contains(cell))
-        cells_[cell] = value;
+    if (faults_.refusingCells.contains(cell))
+        return;
+    cells_[cell] = value;
+    if (memoryObserver_)
+        memoryObserver_(SensorMemory::Cells);
 }
 
 void SimSensor::countRun(std::uint8_t counterCell)

@@ -1,8 +1,10 @@
 #include "sim/SimulatorSetup.h"
 
+#include "sim/SimulatorState.h"
+
 namespace kuvot::sim {
 
-std::unique_ptr<SimDriver> MakeSimulatorDriver(Clock& clock)
+std::unique_ptr<SimDriver> MakeSimulatorDriver(Clock& clock, const std::optional<std::filesystem::path>& stateFolder)
 {
     auto driver = std::make_unique<SimDriver>(clock);
     AdapterOptions adapter;
@@ -10,7 +12,13 @@ std::unique_ptr<SimDriver> MakeSimulatorDriver(Clock& clock)
     adapter.sensor.firmware = 23;
     adapter.sensor.requiredManager = 25;
     adapter.sensor.hardwareId = 300;
-    driver->addAdapter(adapter);
+    if (!stateFolder) {
+        driver->addAdapter(adapter);
+        return driver;
+    }
+    const SimulatorState state(*stateFolder);
+    state.load(adapter.sensor);
+    KeepSensorMemory(*driver->addAdapter(adapter).sensor(), state);
     return driver;
 }
 

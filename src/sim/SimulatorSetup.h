@@ -3,12 +3,17 @@
 #include "link/Clock.h"
 #include "sim/SimDriver.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace kuvot::sim {
 
 // What a newcomer without hardware connects to (`--simulator`): one FT232R
-// adapter with a sensor in its operating mode behind it.
-std::unique_ptr<SimDriver> MakeSimulatorDriver(Clock& clock);
+// adapter with a sensor in its operating mode behind it. With a state folder
+// the sensor keeps its EEPROM cells and flashed program there between runs;
+// a folder that cannot be used throws std::runtime_error.
+std::unique_ptr<SimDriver> MakeSimulatorDriver(Clock& clock,
+                                               const std::optional<std::filesystem::path>& stateFolder = {});
 
 } // namespace kuvot::sim

@@ -28,7 +28,11 @@ public:
     }
     void inform(const QString& text) override { notices << text; }
     void warn(const QString& text) override { warnings << text; }
-    QString openFileName(const QString&, const QString&) override { return takeFileName(); }
+    QString openFileName(const QString& filter, const QString&) override
+    {
+        openFilters << filter;
+        return takeFileName();
+    }
     QString saveFileName(const QString&, const QString&) override { return takeFileName(); }
     void beep(Beep kind) override { beeps.push_back(kind); }
     void openWebPage(const QString& address) override { webPages << address; }
@@ -39,6 +43,7 @@ public:
     QStringList warnings;
     QStringList errors;
     QStringList webPages;
+    QStringList openFilters; // one per open dialog shown
     std::vector<Beep> beeps;
 
 private:

@@ -1,0 +1,69 @@
+#include "cli/Subcommands.h"
+
+#include "firmware/BootloaderProgram.h"
+#include "firmware/FirmwareFileName.h"
+#include "firmware/FirmwareImage.h"
+#include "firmware/UpdateMode.h"
+#include "shell/Translate.h"
+
+namespace kuvot::cli {
+
+namespace {
+
+// The programming run on the console: log lines as messages, the blocks as
+// the progress bar.
+class ConsoleSink final : public BootloaderSink {
+public:
+    explicit ConsoleSink(Console& console) : console_(console) {}
+
+    void append(const QString& line) override { console_.message(line); }
+    void clear() override {}
+    void beep(Prompts::Beep) override {}
+    void blocksStarting(unsigned count) override { count_ = count; }
+    void blockNext(unsigned index) override
+    {
+        console_.progress(T("Update"), static_cast<int>(index), static_cast<int>(count_));
+    }
+    void blocksDone(bool succeeded) override
+    {
+        if (succeeded)
+            console_.progress(T("Update"), static_cast<int>(count_), static_cast<int>(count_));
+        succeeded_ = succeeded;
+    }
+    bool succeeded() const { return succeeded_; }
+
+private:
+    Console& console_;
+    unsigned count_ = 0;
+    bool succeeded_ = false;
+};
+
+} // namespace
+
+// Checked while the sensor still runs its program: a file that cannot be
+// flashed must not leave it waiting in its bootloader.
+Problem CheckFlash(const Options& options)
+{
+    const QString path = options.arguments[0];
+    if (!IsFirmwareFileName(path))
+        return {BadInputFile, T("Fehler: Falsche Datei!!!")};
+    if (const QString problem = CheckFirmwareFile(path); !problem.isEmpty())
+        return {BadInputFile, problem};
+    return {};
+}
+
+ExitStatus Flash(const Run& run, Station* station)
+{
+    run.console.message(T("-> schalte Gerät in den Updatemodus !"));
+    if (EnterUpdateMode(station->link(), station->handle(), station->buffer()) < 0)
+        return station->noAnswer();
+    station->closeAdapter();
+    run.console.message(T("Updatemodus eingeschaltet!"));
+    station->clock().pause(kIntoBootloaderMs);
+
+    ConsoleSink sink(run.console);
+    ProgramHexFile(station->link(), station->portId(), run.options.arguments[0], sink);
+    return sink.succeeded() ? Success : NoAnswer;
+}
+
+} // namespace kuvot::cli

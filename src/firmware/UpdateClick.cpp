@@ -1,0 +1,128 @@
+#include "shell/Formmain.h"
+
+#include "firmware/BootloaderProgram.h"
+#include "firmware/FirmwareFileName.h"
+#include "firmware/FirmwareImage.h"
+#include "firmware/UpdateMode.h"
+#include "shell/Colors.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+#include "ui_Formmain.h"
+
+namespace kuvot {
+
+namespace {
+const QColor kLime{0, 255, 0};
+const QColor kYellow{255, 255, 0};
+
+void SetBarColour(QProgressBar& bar, const QColor& colour)
+{
+    QPalette palette = bar.palette();
+    palette.setColor(QPalette::Highlight, colour);
+    bar.setPalette(palette);
+}
+
+// The programming run as the main window shows it.
+class WindowSink final : public BootloaderSink {
+public:
+    WindowSink(Ui::TForm1& ui, MessageLog& log, Prompts& prompts, EventPump& pump)
+        : ui_(ui), log_(log), prompts_(prompts), pump_(pump)
+    {
+    }
+
+    void append(const QString& line) override { log_.append(line); }
+    void clear() override { log_.clear(); }
+    void beep(Prompts::Beep kind) override { prompts_.beep(kind); }
+    void blocksStarting(unsigned count) override
+    {
+        ui_.pbAktiv->setMaximum(static_cast<int>(count));
+        ui_.pbAktiv->setVisible(true);
+        SetBarColour(*ui_.pbAktiv, Qt::red);
+    }
+    void blockNext(unsigned index) override
+    {
+        ui_.pbAktiv->setValue(static_cast<int>(index));
+        pump_.letPendingEventsRun();
+        SetBackground(*ui_.lblUpdate, index % 2 == 1 ? kLime : kYellow);
+    }
+    void blocksDone(bool succeeded) override
+    {
+        // The sensor runs its new program now and must be connected again.
+        if (succeeded)
+            ResetBackground(*ui_.gbDongle);
+        ui_.pbAktiv->setVisible(false);
+        SetBarColour(*ui_.pbAktiv, Qt::blue);
+    }
+
+private:
+    Ui::TForm1& ui_;
+    MessageLog& log_;
+    Prompts& prompts_;
+    EventPump& pump_;
+};
+} // namespace
+
+void TForm1::bbUpdateClick()
+{
+    if (state_.WarningsEnabled
+        && !services_.prompts.askYesNo(T("ACHTUNG:\nDas Update wird auf eigene Gefahr durchgeführt.\n\n"
+                                         "Wird ein laufendes Update unterbrochen,\nso ist das Gerät nicht mehr "
+                                         "funktionsfähig!\n\nIch erkläre mich damit einverstanden.\n")))
+        return;
+    ui->bbUpdate->setEnabled(false);
+    setEnabled(false);
+    UpdateFirmware();
+    ui->lblUpdate->setVisible(false);
+    ui->Image3->setVisible(true);
+    ui->bbUpdate->setEnabled(true);
+    ResetBackground(*ui->Memo1);
+    setEnabled(true);
+}
+
+void TForm1::UpdateFirmware()
+{
+    const QString path = services_.prompts.openFileName(QStringLiteral("code (*.hex)"), QString());
+    if (path.isEmpty())
+        return;
+    log_.append(path);
+    if (!IsFirmwareFileName(path)) {
+        log_.clear();
+        log_.append(T("Fehler: Falsche Datei!!!"));
+        return;
+    }
+    // A file that cannot be flashed must not leave the sensor waiting in its
+    // bootloader with nothing to program: it is checked while the sensor
+    // still runs its program.
+    if (const QString problem = CheckFirmwareFile(path); !problem.isEmpty()) {
+        log_.append(problem);
+        return;
+    }
+    EnsureLinkOpen();
+    if (state_.LinkHandle == 0)
+        return;
+
+    ui->lblUpdate->setVisible(true);
+    ui->Image3->setVisible(false);
+    log_.append(T("-> schalte Gerät in den Updatemodus !"));
+    const std::uint8_t* const buffer = state_.AnswerBuffer.data();
+    const int received = EnterUpdateMode(link_, state_.LinkHandle, state_.AnswerBuffer);
+    if (received < 0)
+        return;
+    if (state_.DebugTrace) {
+        log_.clear();
+        // The second value tells whether an answer byte came at all: without
+        // one the buffer still holds the echo.
+        log_.append(Fill(QStringLiteral("Read: %d, %d"), {buffer[0], received}));
+    }
+    link_.CloseAdapter(state_.LinkHandle);
+    log_.append(T("Updatemodus eingeschaltet!"));
+    services_.clock.pause(kIntoBootloaderMs);
+
+    SetEnabled({ui->bbRead, ui->bbReadVersion, ui->sbAbfrage, ui->bbSend, ui->bbSendID, ui->bbUpdate}, false);
+    SetBackground(*ui->Memo1, kYellow);
+    WindowSink sink(*ui, log_, services_.prompts, pump_);
+    ProgramHexFile(link_, state_.PortId, path, sink);
+    state_.LinkHandle = link_.OpenAdapter(state_.PortId, kSensorBaud);
+}
+
+} // namespace kuvot
