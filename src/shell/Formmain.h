@@ -44,6 +44,7 @@ public:
     MessageLog& log() { return log_; }
     EventPump& pump() { return pump_; }
     QTimer& timer1() { return Timer1; }
+    Prompts& prompts() { return services_.prompts; }
 
     // Start-up and lifecycle.
     void FormCreate();
@@ -86,6 +87,17 @@ public:
     void udTempKompClick();
     void edTempKompDblClick();
 
+    // Hidden log commands, the logo, settings files, the data logger.
+    void Memo1KeyDown();
+    void Image3Click();
+    void bbLoadClick();
+    void bbSaveClick();
+    void bMessClick();
+
+signals:
+    // Read-all gave up after its three attempts; the data logger stops sampling.
+    void readAllFailed();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +115,9 @@ private:
     void ReadAllFailed();
     // Administrator mode: what the ID file says of the connected sensor.
     void ShowIdEntry(std::uint16_t hardwareId);
+    // Writes a mode switched by a log command at once; false (and the person
+    // told) when the store refuses.
+    bool StoreMode(const QString& name, bool on);
 
     std::unique_ptr<Ui::TForm1> ui;
     ManagerServices services_;

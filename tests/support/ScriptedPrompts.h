@@ -27,8 +27,18 @@ public:
         return yes;
     }
     void inform(const QString& text) override { notices << text; }
-    QString openFileName(const QString&, const QString&) override { return takeFileName(); }
-    QString saveFileName(const QString&, const QString&) override { return takeFileName(); }
+    QString openFileName(const QString& filter, const QString& suffix) override
+    {
+        return takeFileName({filter, suffix});
+    }
+    QString saveFileName(const QString& filter, const QString& suffix) override
+    {
+        return takeFileName({filter, suffix});
+    }
+    QString recordFileName(const QString& filter, const QString& suffix, const QString& defaultName) override
+    {
+        return takeFileName({filter, suffix, defaultName});
+    }
     void beep(Beep kind) override { beeps.push_back(kind); }
     void openWebPage(const QString& address) override { webPages << address; }
     void showError(const QString& message) override { errors << message; }
@@ -37,11 +47,14 @@ public:
     QStringList notices;
     QStringList errors;
     QStringList webPages;
+    // Each file dialog shown: filter, default suffix[, default name].
+    QList<QStringList> fileDialogs;
     std::vector<Beep> beeps;
 
 private:
-    QString takeFileName()
+    QString takeFileName(const QStringList& dialog)
     {
+        fileDialogs << dialog;
         if (fileNames_.empty())
             return {};
         QString path = fileNames_.front();
