@@ -113,6 +113,13 @@ LoggerFormat TForm3::Format() const
     return static_cast<LoggerFormat>(SelectedItem(*ui->rgDaten));
 }
 
+int TForm3::TimerEntry() const
+{
+    // The entry the text names, typed or chosen; a typed text that matches
+    // none is no entry at all.
+    return ui->cbTimer->findText(ui->cbTimer->currentText(), Qt::MatchFixedString);
+}
+
 StoreRule TForm3::Rule() const
 {
     return static_cast<StoreRule>(SelectedItem(*ui->rgStoreLogic));
@@ -144,7 +151,7 @@ void TForm3::bbStartClick()
     writeProblemShown_ = false;
     // An interval of 0 ms never fires, as with a window timer: only the first
     // sample below is taken.
-    Timer1.setInterval(SamplingIntervalMs(ui->cbTimer->currentIndex()));
+    Timer1.setInterval(SamplingIntervalMs(TimerEntry()));
     if (Timer1.interval() > 0)
         Timer1.start();
     Timer1Timer();

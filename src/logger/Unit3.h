@@ -44,6 +44,7 @@ protected:
 private:
     LoggerFormat Format() const;
     StoreRule Rule() const;
+    int TimerEntry() const;
     void Append(const std::string& bytes);
 
     std::unique_ptr<Ui::TForm3> ui;
