@@ -289,3 +289,55 @@ TEST_F(Logger, DatenloggerButtonShowsTheWindowModallyWithTwoSeconds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Logger, ThreeMinutesOfTheWarmingSensorRecordedByTheRisingRule)
+{
+    h.sensor().measurement().freezeCoverage(std::nullopt);
+    start(path("warm.csv"));
+    // What the window showed at each sample, and what the rule makes of it.
+    std::uint16_t last = 65535;
+    bool lastQ = false;
+    int firstX = ui().lblADCTemp->text().toInt();
+    QStringList expectedRows;
+    bool header = true;
+    int switches = 0;
+    const auto expect = [&] {
+        const int x = ui().lblADCTemp->text().toInt();
+        const bool q = ui().lblQ->text() == "1";
+        switches += q != lastQ;
+        if (x >= last && q == lastQ)
+            return;
+        last = static_cast<std::uint16_t>(x);
+        lastQ = q;
+        if (!header)
+            expectedRows << QStringList{ui().lblTemp->text(), ui().lblSumme->text(), ui().lblSummeTK->text(),
+                                        ui().lblADCTemp->text(), ui().lblQ->text(), ""}
+                                .join(';');
+        header = false;
+    };
+    expect();
+    for (int i = 0; i < 90; ++i) {
+        ASSERT_TRUE(tick());
+        expect();
+    }
+
+    const QStringList lines = QString::fromLatin1(ReadAll(path("warm.csv"))).split("\r\n");
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[0], "RefMax:2398 ADCTempRef:512");
+    EXPECT_EQ(lines[1], "°C;Summe;SummeTK;ADCTemp;Q");
+    EXPECT_EQ(lines.mid(2, lines.size() - 3), expectedRows);
+    EXPECT_EQ(lines.last(), "") << "every line ends in CR LF";
+    EXPECT_EQ(logLines().size(), expectedRows.size());
+
+    // The sensor warmed up (its reading fell), its output switched, and its
+    // raw sum drifted by what the compensation takes out again.
+    const int lastX = ui().lblADCTemp->text().toInt();
+    EXPECT_LT(lastX, firstX - 30);
+    EXPECT_EQ(ui().lblSumme->text().toInt() - ui().lblSummeTK->text().toInt(), (512 - lastX) / 2);
+    EXPECT_GT(switches, 10);
+    EXPECT_GT(expectedRows.size(), 20);
+}
+
+} // namespace
