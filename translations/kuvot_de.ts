@@ -543,6 +543,137 @@ Abgleich für oberen Referenzwert ausführen?
     </message>
 </context>
 <context>
+    <name>TForm3</name>
+    <message>
+        <source>Datenlogger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten Anzeigen/Speichern als</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern bei Temperaturänderung oder Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abtastrate in Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennzeichen für CSV-Datensatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp [°C]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SummeTK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADCTemp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Datenlogger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei auswählen und Aufzeichnung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Datenlogger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvot</name>
     <message>
         <source>Summe    :</source>
@@ -605,6 +736,18 @@ Abgleich für oberen Referenzwert ausführen?
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%d,5us keine Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d,5us Max:%d  Max:%d  Diff:%i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Messung, Verzögerung bleibt %d,5us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Fehler: %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -664,18 +807,6 @@ Bitte neu verbinden!</source>
     </message>
     <message>
         <source>Die Datei enthält keine Daten für den Programmbereich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%d,5us keine Messung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%d,5us Max:%d  Max:%d  Diff:%i</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Messung, Verzögerung bleibt %d,5us</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -764,26 +895,35 @@ Sollen alle Einstellungen übertragen werden ?
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ACHTUNG:
-Das Update wird auf eigene Gefahr durchgeführt.
-
-Wird ein laufendes Update unterbrochen,
-so ist das Gerät nicht mehr funktionsfähig!
-
-Ich erkläre mich damit einverstanden.
-</source>
+        <source>Die Einstellung &quot;%1&quot; konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehler: Falsche Datei!!!</source>
+        <source>Warnhinweise wurden deaktiviert !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>-&gt; schalte Gerät in den Updatemodus !</source>
+        <source>Warnhinweise wurden aktiviert !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Updatemodus eingeschaltet!</source>
+        <source>... wurde aktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... wurde deaktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenausgabe wurde temporär aktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen (*.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -808,6 +948,29 @@ Verstärkung abgleichen?
         <source>ACHTUNG:
 Abgleich für die Referenzwerte ausführen?
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Das Update wird auf eigene Gefahr durchgeführt.
+
+Wird ein laufendes Update unterbrochen,
+so ist das Gerät nicht mehr funktionsfähig!
+
+Ich erkläre mich damit einverstanden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Falsche Datei!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; schalte Gerät in den Updatemodus !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updatemodus eingeschaltet!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -873,6 +1036,21 @@ Der eingetragene Wert ist falsch!
 
 (Bereich %d-%d)
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvot::TForm3</name>
+    <message>
+        <source>Daten (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
