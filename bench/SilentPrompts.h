@@ -13,6 +13,7 @@ public:
     void warn(const QString&) override {}
     QString openFileName(const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&) override { return {}; }
+    QString recordFileName(const QString&, const QString&, const QString&) override { return {}; }
     void beep(Beep) override {}
     void openWebPage(const QString&) override {}
     void showError(const QString&) override {}

@@ -65,7 +65,7 @@ int main(int argc, char** argv)
 
         TForm1 form1({*driver, clock, prompts, settings});
         TForm2 form2(form1);
-        TForm3 form3(form1.state(), &form1);
+        TForm3 form3(form1);
         form1.show();
         // For start-up measurements: leave as soon as the window is up.
         if (arguments.contains(QStringLiteral("--quit-when-shown")))

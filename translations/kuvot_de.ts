@@ -111,46 +111,6 @@ Abgleich für oberen Referenzwert ausführen?
         <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Adapter mit Port-ID und Chip-Typ auflisten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verbinden, Kennung und Versionsprüfung, trennen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameter und Messwerte auslesen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update- und Abgleichzähler auslesen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Referenzwerte abgleichen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle 256 EEPROM-Zellen auslesen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eine EEPROM-Zelle (0-255) auslesen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eine EEPROM-Zelle (0-253) schreiben und prüfen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID und TK aus der ID-Datei übertragen und prüfen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware aus einer Intel-HEX-Datei übertragen</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -583,6 +543,137 @@ Abgleich für oberen Referenzwert ausführen?
     </message>
 </context>
 <context>
+    <name>TForm3</name>
+    <message>
+        <source>Datenlogger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten Anzeigen/Speichern als</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern bei Temperaturänderung oder Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abtastrate in Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennzeichen für CSV-Datensatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp [°C]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SummeTK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADCTemp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Datenlogger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei auswählen und Aufzeichnung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Datenlogger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvot</name>
     <message>
         <source>Summe    :</source>
@@ -645,6 +736,18 @@ Abgleich für oberen Referenzwert ausführen?
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%d,5us keine Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d,5us Max:%d  Max:%d  Diff:%i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Messung, Verzögerung bleibt %d,5us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Fehler: %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -704,18 +807,6 @@ Bitte neu verbinden!</source>
     </message>
     <message>
         <source>Die Datei enthält keine Daten für den Programmbereich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%d,5us keine Messung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%d,5us Max:%d  Max:%d  Diff:%i</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Messung, Verzögerung bleibt %d,5us</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -804,26 +895,35 @@ Sollen alle Einstellungen übertragen werden ?
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ACHTUNG:
-Das Update wird auf eigene Gefahr durchgeführt.
-
-Wird ein laufendes Update unterbrochen,
-so ist das Gerät nicht mehr funktionsfähig!
-
-Ich erkläre mich damit einverstanden.
-</source>
+        <source>Die Einstellung &quot;%1&quot; konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehler: Falsche Datei!!!</source>
+        <source>Warnhinweise wurden deaktiviert !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>-&gt; schalte Gerät in den Updatemodus !</source>
+        <source>Warnhinweise wurden aktiviert !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Updatemodus eingeschaltet!</source>
+        <source>... wurde aktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... wurde deaktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenausgabe wurde temporär aktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen (*.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -848,6 +948,29 @@ Verstärkung abgleichen?
         <source>ACHTUNG:
 Abgleich für die Referenzwerte ausführen?
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Das Update wird auf eigene Gefahr durchgeführt.
+
+Wird ein laufendes Update unterbrochen,
+so ist das Gerät nicht mehr funktionsfähig!
+
+Ich erkläre mich damit einverstanden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Falsche Datei!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; schalte Gerät in den Updatemodus !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updatemodus eingeschaltet!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -917,241 +1040,17 @@ Der eingetragene Wert ist falsch!
     </message>
 </context>
 <context>
-    <name>kuvot::cli</name>
+    <name>kuvot::TForm3</name>
     <message>
-        <source>Abgleich OK -&gt; %d</source>
+        <source>Daten (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Abgleich nicht ausgeführt, Status %d</source>
+        <source>Daten (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zelle %d hält den Wert %d nicht.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optionen:
-  --port ID              Adapter mit dieser Port-ID (ohne: der einzige angeschlossene)
-  --simulator            simulierten Sensor statt echter Adapter verwenden
-  --simulator-state DIR  EEPROM-Zellen und Firmware des simulierten Sensors in DIR halten
-  -y, --yes              ändernde Befehle ohne Rückfrage ausführen
-  -h, --help             diese Hilfe
-      --version          Version ausgeben
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rückgabewerte:
-  0  erfolgreich
-  1  Gerät hat den Schritt nicht ausgeführt
-  2  falscher Aufruf
-  3  kein Adapter, Adapter nicht gefunden oder nicht zu öffnen
-  4  keine oder falsche Antwort vom Gerät
-  5  Prüfung fehlgeschlagen
-  6  Eingabedatei fehlerhaft
-  7  abgelehnt (Nein, oder ohne Terminal kein --yes)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hilfe: kuvot --help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufruf: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufruf: kuvot [OPTIONS] BEFEHL [ARGUMENTE]
-
-Einstellungen eines KUVOT-Sensors über einen USB-Adapter, ohne Fenster.
-
-Befehle:
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hilfe zu einem Befehl: kuvot BEFEHL --help
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kein Befehl angegeben.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unbekannter Befehl: %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehler: Falsche Datei!!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-&gt; schalte Gerät in den Updatemodus !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Updatemodus eingeschaltet!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Benötigte Manager-Version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hardware-ID: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Typ %u</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adapter %u: Chip-Typ %s wird nicht unterstützt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adapter %u: nicht zu öffnen (Status %d). %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kein Adapter gefunden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Option %s verlangt einen Wert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unbekannte Option: %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine gültige Port-ID: %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gerät wurde ausgelesen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID %s liegt nicht in 0-65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>set-id verlangt --id-file FILE.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die ID wurde richtig übertragen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die ID wurde nicht oder falsch übertragen!!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperatur TK wurde richtig übertragen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zelle %s liegt nicht in 0-%d.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wert %s liegt nicht in 0-255.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unbekannter Abgleich: %s (ref, ref-min, ref-max)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Abgleich für die Referenzwerte ausführen?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Soll das EEprom an der angegebenen Adresse überschrieben werden?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Soll die eingetragene ID übertragen werden ?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Das Update wird auf eigene Gefahr durchgeführt.
-
-Wird ein laufendes Update unterbrochen,
-so ist das Gerät nicht mehr funktionsfähig!
-
-Ich erkläre mich damit einverstanden.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kuvot::cli::Console</name>
-    <message>
-        <source>Abgebrochen: ohne Terminal nur mit --yes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kuvot::cli::ConsoleSink</name>
-    <message>
-        <source>Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kuvot::cli::Station</name>
-    <message>
-        <source>%d Adapter gefunden: einen mit --port wählen (kuvot list).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adapter %lu nicht gefunden oder belegt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kein Adapter gefunden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NICHT verbunden(1) !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NICHT verbunden(2) !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mit Gerät verbunden. ID: %d</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine oder falsche Antwort vom Gerät !!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FEHLER IN DER DATENÜBERTRAGUNG !!!</source>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -62,6 +62,7 @@ void TForm1::ReadAllFailed()
     // stay disabled until the person presses and releases the button again.
     Timer1.stop();
     ui->sbAbfrage->setChecked(false);
+    emit readAllFailed();
 }
 
 void TForm1::DecodeReadAll()

@@ -1,10 +1,220 @@
 #include "logger/Unit3.h"
 
+#include "device/MeasurementBlock.h"
+#include "shell/Formmain.h"
+#include "shell/Prompts.h"
+#include "shell/Translate.h"
+#include "ui_Formmain.h"
+#include "ui_Unit3.h"
+
+#include <QFont>
+#include <QRadioButton>
+
 namespace kuvot {
 
-TForm3::TForm3(ManagerState& state, QWidget* parent) : QDialog(parent), state_(state)
+namespace {
+
+constexpr int kClientWidth = 451;
+constexpr int kClientHeight = 449;
+constexpr QPoint kScreenPosition{334, 530};
+constexpr int kTwoSeconds = 1; // cbTimer entry
+
+QFont PixelFont(int pixels, bool bold = false)
 {
-    setObjectName(QStringLiteral("TForm3"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The checked item of a radio group, counted in the order of its buttons.
+int SelectedItem(const QWidget& group)
+{
+    const QList<QRadioButton*> items = group.findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->isChecked())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TForm3::TForm3(TForm1& mainWindow)
+    : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TForm3>()),
+      main_(mainWindow),
+      state_(mainWindow.state())
+{
+    ui->setupUi(this);
+    setFont(PixelFont(13));
+    ui->Memo1->setFont(PixelFont(17));
+    ui->edTZ->setFont(PixelFont(20, true));
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kScreenPosition);
+    setModal(true);
+
+    const auto bind = [this](QPushButton* button, void (TForm3::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            EventPump::HandlerScope scope(main_.pump());
+            (this->*handler)();
+        });
+    };
+    bind(ui->bbStart, &TForm3::bbStartClick);
+    bind(ui->bbStop, &TForm3::bbStopClick);
+    // A tick that comes while any operation runs waits for its end, as the
+    // main window's own ticks do; a timer stopped meanwhile drops it.
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        main_.pump().deliver("logger Timer1", [this] {
+            if (!Timer1.isActive())
+                return;
+            EventPump::HandlerScope scope(main_.pump());
+            Timer1Timer();
+        });
+    });
+    connect(&main_, &TForm1::readAllFailed, &Timer1, &QTimer::stop);
+    FormCreate();
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::FormCreate()
+{
+    ui->retranslateUi(this);
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TForm3::FormShow()
+{
+    ui->cbTimer->setCurrentIndex(kTwoSeconds);
+}
+
+void TForm3::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TForm3::FormClose()
+{
+    Timer1.stop();
+    ui->bbStart->setVisible(true);
+    ui->rgDaten->setEnabled(true);
+    ui->bbStop->setEnabled(false);
+}
+
+LoggerFormat TForm3::Format() const
+{
+    return static_cast<LoggerFormat>(SelectedItem(*ui->rgDaten));
+}
+
+int TForm3::TimerEntry() const
+{
+    // The entry the text names, typed or chosen; a typed text that matches
+    // none is no entry at all.
+    return ui->cbTimer->findText(ui->cbTimer->currentText(), Qt::MatchFixedString);
+}
+
+StoreRule TForm3::Rule() const
+{
+    return static_cast<StoreRule>(SelectedItem(*ui->rgStoreLogic));
+}
+
+void TForm3::bbStartClick()
+{
+    if (main_.form().sbAbfrage->isChecked())
+        return;
+    ui->Memo1->clear();
+    const LoggerFormat format = Format();
+    if (ui->edTZ->text().isEmpty())
+        ui->edTZ->setText(QStringLiteral(";"));
+    if (format != LoggerFormat::DisplayOnly) {
+        const QString filter = format == LoggerFormat::Ascii ? T("Daten (*.txt)") : T("Daten (*.csv)");
+        const QString path = main_.prompts().recordFileName(filter, QStringLiteral("csv"), QStringLiteral("Log0_60"));
+        if (path.isEmpty())
+            return;
+        ui->edFile->setText(path);
+    }
+    ui->bbStart->setVisible(false);
+    ui->rgDaten->setEnabled(false);
+    ui->rgStoreLogic->setEnabled(false);
+    ui->edTZ->setEnabled(false);
+    ui->bbStop->setEnabled(true);
+
+    LastAdcTemp = InitialLastAdcTemp(Rule());
+    RecordCount = 0;
+    writeProblemShown_ = false;
+    // An interval of 0 ms never fires, as with a window timer: only the first
+    // sample below is taken.
+    Timer1.setInterval(SamplingIntervalMs(TimerEntry()));
+    if (Timer1.interval() > 0)
+        Timer1.start();
+    Timer1Timer();
+}
+
+void TForm3::bbStopClick()
+{
+    Timer1.stop();
+    ui->bbStart->setVisible(true);
+    ui->rgDaten->setEnabled(true);
+    ui->rgStoreLogic->setEnabled(true);
+    ui->edTZ->setEnabled(true);
+    ui->bbStop->setEnabled(false);
+}
+
+void TForm3::Timer1Timer()
+{
+    if (main_.form().sbAbfrage->isChecked())
+        return;
+    state_.QuietRead = true;
+    main_.bbReadClick();
+    if (!state_.ReadDone)
+        return;
+
+    const MeasurementBlock block = DecodeMeasurementBlock(state_.AnswerBuffer.data());
+    const bool q = block.Status & StatusBit::OutputOn;
+    ui->lblSumme->setText(QString::number(block.Summe));
+    ui->lblSummeTK->setText(QString::number(block.SummeTK));
+    ui->lblADCTemp->setText(QString::number(block.ADCTemp));
+    ui->lblQ->setText(q ? QStringLiteral("1") : QStringLiteral("0"));
+    if (block.ADCTemp == 0)
+        return;
+    const int celsius = TemperatureC(block.ADCTemp);
+    ui->lblTemp->setText(QString::number(celsius));
+
+    if (!ShouldStore(Rule(), {block.ADCTemp, q}, LastAdcTemp, LastQ))
+        return;
+    LastAdcTemp = block.ADCTemp;
+    LastQ = q;
+    if (RecordCount > 0)
+        ui->Memo1->appendPlainText(
+            LoggerLogLine(celsius, block.Summe, block.SummeTK, block.ADCTemp, ui->lblQ->text(), RecordCount));
+    const LoggerFormat format = Format();
+    if (format != LoggerFormat::DisplayOnly) {
+        if (RecordCount == 0)
+            Append(LoggerHeader(format, block.parameters.Ref1(), block.parameters.ADC_TempRef()));
+        else
+            Append(LoggerRecord(format,
+                                {ui->lblTemp->text(), ui->lblSumme->text(), ui->lblSummeTK->text(),
+                                 ui->lblADCTemp->text(), ui->lblQ->text()},
+                                ui->edTZ->text()));
+    }
+    ++RecordCount;
+}
+
+void TForm3::Append(const std::string& bytes)
+{
+    // The record is skipped and still counts; a night-long recording must not
+    // silently produce nothing, so the log names the file once.
+    if (AppendRecord(ui->edFile->text(), bytes) || writeProblemShown_)
+        return;
+    writeProblemShown_ = true;
+    ui->Memo1->appendPlainText(T("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(ui->edFile->text()));
 }
 
 } // namespace kuvot

@@ -1,20 +1,63 @@
 #pragma once
 
+#include "logger/LoggerRecords.h"
 #include "shell/ManagerState.h"
 
 #include <QDialog>
+#include <QTimer>
+
+#include <memory>
+
+namespace Ui {
+class TForm3;
+}
 
 namespace kuvot {
 
-// The data logger window: created hidden at start, shown modally.
+class TForm1;
+
+// The data logger window: created hidden at start, shown modally from the
+// main window. It samples through the main window's read-all and records
+// whenever the temperature moved as chosen or the output switched.
 class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm3(ManagerState& state, QWidget* parent = nullptr);
+    explicit TForm3(TForm1& mainWindow);
+    ~TForm3() override;
+
+    Ui::TForm3& form() { return *ui; }
+    QTimer& timer1() { return Timer1; }
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void bbStartClick();
+    void bbStopClick();
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Every way of closing a dialog ends here.
+    void done(int result) override;
 
 private:
+    LoggerFormat Format() const;
+    StoreRule Rule() const;
+    int TimerEntry() const;
+    void Append(const std::string& bytes);
+
+    std::unique_ptr<Ui::TForm3> ui;
+    TForm1& main_;
     ManagerState& state_;
+    QTimer Timer1;
+
+    // Kept between ticks and openings for the life of the process.
+    std::uint16_t LastAdcTemp = 0;
+    bool LastQ = false;
+    int RecordCount = 0;
+    // A file that cannot be written is named once per start, not on every record.
+    bool writeProblemShown_ = false;
 };
 
 } // namespace kuvot

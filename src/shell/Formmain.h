@@ -45,6 +45,7 @@ public:
     MessageLog& log() { return log_; }
     EventPump& pump() { return pump_; }
     QTimer& timer1() { return Timer1; }
+    Prompts& prompts() { return services_.prompts; }
 
     // Start-up and lifecycle.
     void FormCreate();
@@ -101,12 +102,22 @@ public:
 
     // For the EEPROM service window, which shares the main window's link.
     AdapterLink& link() { return link_; }
-    Prompts& prompts() { return services_.prompts; }
     // Every device operation starts here; the selector shows the outcome.
     void EnsureLinkOpen();
 
     // Firmware update.
     void bbUpdateClick();
+
+    // Hidden log commands, the logo, settings files, the data logger.
+    void Memo1KeyDown();
+    void Image3Click();
+    void bbLoadClick();
+    void bbSaveClick();
+    void bMessClick();
+
+signals:
+    // Read-all gave up after its three attempts; the data logger stops sampling.
+    void readAllFailed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -128,6 +139,10 @@ private:
 
     // The update between choosing the file and restoring the window.
     void UpdateFirmware();
+
+    // Writes a mode switched by a log command at once; false (and the person
+    // told) when the store refuses.
+    bool StoreMode(const QString& name, bool on);
 
     std::unique_ptr<Ui::TForm1> ui;
     ManagerServices services_;

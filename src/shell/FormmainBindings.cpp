@@ -55,6 +55,11 @@ void TForm1::BindHandlers()
     Bind(this, ui->udTempKomp, &UpDown::clicked, &TForm1::udTempKompClick);
     Bind(this, ui->cbZyklenDynamic, &QComboBox::activated, &TForm1::cbZyklenDynamicClick);
     Bind(this, ui->bbSendID, &QPushButton::clicked, &TForm1::bbSendIDClick);
+    Bind(this, ui->bbLoad, &QPushButton::clicked, &TForm1::bbLoadClick);
+    Bind(this, ui->bbSave, &QPushButton::clicked, &TForm1::bbSaveClick);
+    // The logger window runs modally with handlers of its own: its ticks must
+    // not be held as if this click were still running.
+    connect(ui->bMess, &QPushButton::clicked, this, &TForm1::bMessClick);
 
     // A tick that comes while an operation runs waits for its end; a timer
     // stopped meanwhile drops it, as a window timer drops its pending tick.
@@ -68,6 +73,8 @@ void TForm1::BindHandlers()
     });
 
     ui->Memo1->viewport()->installEventFilter(this);
+    ui->Memo1->installEventFilter(this);
+    ui->Image3->installEventFilter(this);
     ui->edMinTime->installEventFilter(this);
     ui->edTempKomp->installEventFilter(this);
     ui->edPfadID->installEventFilter(this);
@@ -75,6 +82,16 @@ void TForm1::BindHandlers()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The scan sees the log before the key changes it; the key then goes on.
+    if (watched == ui->Memo1 && event->type() == QEvent::KeyPress) {
+        EventPump::HandlerScope scope(pump_);
+        Memo1KeyDown();
+        return false;
+    }
+    if (watched == ui->Image3 && event->type() == QEvent::MouseButtonRelease) {
+        Image3Click();
+        return true;
+    }
     if (event->type() != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
     EventPump::HandlerScope scope(pump_);

@@ -22,6 +22,9 @@ public:
     // Empty when the person cancelled.
     virtual QString openFileName(const QString& filter, const QString& defaultSuffix) = 0;
     virtual QString saveFileName(const QString& filter, const QString& defaultSuffix) = 0;
+    // An open dialog that also takes a new name, starting at `defaultName`.
+    virtual QString recordFileName(const QString& filter, const QString& defaultSuffix,
+                                   const QString& defaultName) = 0;
     virtual void beep(Beep kind) = 0;
     virtual void openWebPage(const QString& address) = 0;
     // An error that escaped an operation; the program goes on afterwards.

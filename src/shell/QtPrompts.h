@@ -13,6 +13,7 @@ public:
     void warn(const QString& text) override;
     QString openFileName(const QString& filter, const QString& defaultSuffix) override;
     QString saveFileName(const QString& filter, const QString& defaultSuffix) override;
+    QString recordFileName(const QString& filter, const QString& defaultSuffix, const QString& defaultName) override;
     void beep(Beep kind) override;
     void openWebPage(const QString& address) override;
     void showError(const QString& message) override;

@@ -12,10 +12,14 @@ namespace {
 // One piece of material passes the sensor every six seconds, so polling and
 // the charts show the output switching.
 constexpr double kCycleSeconds = 6.0;
-// The housing warms and cools over ten minutes: enough for the data logger.
+// The housing warms up and then cools down again over ten minutes, by about
+// 6 °C each way: enough for the data logger to see both directions.
 constexpr double kDriftSeconds = 600.0;
 constexpr int kTempMid = 512; // about 39 °C
-constexpr int kTempSwing = 24;
+constexpr int kTempSwing = 60;
+// The raw sum rises by half a count for each count the temperature reading
+// falls: what the factory factor 64 (0.5) compensates in SummeTK.
+constexpr int kSumDriftPer128 = 64;
 constexpr int kPeakTarget = 800;
 constexpr int kLevelHysteresis = 50;
 constexpr int kDefaultTempFactor = 64;
@@ -57,8 +61,9 @@ int SimMeasurement::temperatureAdc(Time t)
 {
     if (fixedTemp_)
         return *fixedTemp_;
+    // The reading falls as the housing warms.
     const double drift = kTempSwing * std::sin(2 * std::numbers::pi * Seconds(t) / kDriftSeconds);
-    return kTempMid + static_cast<int>(std::lround(drift)) + jitter(1);
+    return kTempMid - static_cast<int>(std::lround(drift)) + jitter(1);
 }
 
 MeasurementBlockBytes SimMeasurement::block(const Cells& cells, Time t, std::uint8_t firmware,
@@ -84,6 +89,7 @@ MeasurementBlockBytes SimMeasurement::block(const Cells& cells, Time t, std::uin
     }
     const int temp = temperatureAdc(t);
     Put(block, 30, temp);
+    sum += (kTempMid - temp) * kSumDriftPer128 / 128;
     Put(block, 50, sum);
 
     const int ref0 = HighFirst(&cells[0]);

@@ -118,7 +118,8 @@ TEST(Update, FlashesTheSensorWhileTheWindowShowsProgress)
     u.clickWith(u.program);
 
     EXPECT_EQ(u.h.prompts.questions, QStringList({kConsent}));
-    EXPECT_EQ(u.h.prompts.openFilters, QStringList({"code (*.hex)"}));
+    ASSERT_EQ(u.h.prompts.fileDialogs.size(), 1);
+    EXPECT_EQ(u.h.prompts.fileDialogs[0].front(), "code (*.hex)");
     ASSERT_TRUE(sawBlocks);
     EXPECT_TRUE(busyLook) << "disabled window, warning label over the logo, yellow log, red bar";
     ASSERT_EQ(flashAtBlock.size(), 8u) << "the bar stood at every block";
@@ -251,7 +252,7 @@ TEST(Update, NothingReachesTheSensorUnlessTheFileCanBeFlashed)
         u.click();
 
         EXPECT_EQ(u.h.prompts.questions.size(), c.questions) << c.what;
-        EXPECT_EQ(u.h.prompts.openFilters.size(), c.dialogs) << c.what;
+        EXPECT_EQ(u.h.prompts.fileDialogs.size(), c.dialogs) << c.what;
         EXPECT_EQ(u.h.logLines(), c.log(path)) << c.what;
         EXPECT_TRUE(u.h.sentBytes().empty()) << c.what;
         EXPECT_EQ(u.h.sensor().mode(), sim::SensorMode::Setup) << c.what;

@@ -28,12 +28,18 @@ public:
     }
     void inform(const QString& text) override { notices << text; }
     void warn(const QString& text) override { warnings << text; }
-    QString openFileName(const QString& filter, const QString&) override
+    QString openFileName(const QString& filter, const QString& suffix) override
     {
-        openFilters << filter;
-        return takeFileName();
+        return takeFileName({filter, suffix});
     }
-    QString saveFileName(const QString&, const QString&) override { return takeFileName(); }
+    QString saveFileName(const QString& filter, const QString& suffix) override
+    {
+        return takeFileName({filter, suffix});
+    }
+    QString recordFileName(const QString& filter, const QString& suffix, const QString& defaultName) override
+    {
+        return takeFileName({filter, suffix, defaultName});
+    }
     void beep(Beep kind) override { beeps.push_back(kind); }
     void openWebPage(const QString& address) override { webPages << address; }
     void showError(const QString& message) override { errors << message; }
@@ -43,12 +49,14 @@ public:
     QStringList warnings;
     QStringList errors;
     QStringList webPages;
-    QStringList openFilters; // one per open dialog shown
+    // Each file dialog shown: filter, default suffix[, default name].
+    QList<QStringList> fileDialogs;
     std::vector<Beep> beeps;
 
 private:
-    QString takeFileName()
+    QString takeFileName(const QStringList& dialog)
     {
+        fileDialogs << dialog;
         if (fileNames_.empty())
             return {};
         QString path = fileNames_.front();

@@ -1,0 +1,95 @@
+#include "shell/Formmain.h"
+
+#include "identity/Unit2.h"
+#include "shell/Prompts.h"
+#include "shell/Translate.h"
+#include "ui_Formmain.h"
+
+#include <QSettings>
+
+namespace kuvot {
+
+namespace {
+// The maker's page, opened by a click on the logo.
+const char* const kMakerWebPage = "https://www.korvendal.de";
+} // namespace
+
+bool TForm1::StoreMode(const QString& name, bool on)
+{
+    QSettings& store = services_.settings;
+    store.setValue(name, on ? 1 : 0);
+    store.sync();
+    if (store.status() == QSettings::NoError)
+        return true;
+    services_.prompts.showError(T("Die Einstellung \"%1\" konnte nicht gespeichert werden.").arg(name));
+    return false;
+}
+
+// Service switches typed into the log. Each test is a plain substring test on
+// one snapshot taken before the key, so several can fire on one key press, in
+// this order; a message step clears the log, so the last message stays.
+void TForm1::Memo1KeyDown()
+{
+    const QString text = ui->Memo1->toPlainText().toLower();
+    const auto has = [&text](const char* word) { return text.contains(QLatin1String(word)); };
+    const auto say = [this](const QString& message) {
+        log_.clear();
+        log_.append(message);
+    };
+    // Switched by the administrator command; unlike the start with the stored
+    // mode on, the two calibration buttons stay as they are.
+    const std::initializer_list<QWidget*> adminControls = {ui->gbRef,  ui->gbSetup, ui->gbLevel, ui->gbLevelDyn,
+                                                           ui->gbPoti, ui->gbUpdate, ui->gbID,   ui->bInfo,
+                                                           ui->bMess,  ui->lblTypID};
+
+    if (has("pebbles") && has("no")) {
+        say(T("Warnhinweise wurden deaktiviert !"));
+        if (!StoreMode(QStringLiteral("Warning"), false))
+            return;
+        state_.WarningsEnabled = false;
+    }
+    if (has("pebbles") && has("yes")) {
+        say(T("Warnhinweise wurden aktiviert !"));
+        if (!StoreMode(QStringLiteral("Warning"), true))
+            return;
+        state_.WarningsEnabled = true;
+    }
+    if (has("crest") && has("yes")) {
+        say(T("... wurde aktiviert !"));
+        state_.AdminMode = true;
+        if (!StoreMode(QStringLiteral("Admin"), true))
+            return;
+        for (QWidget* control : adminControls)
+            control->setVisible(true);
+        SetWindowWidth();
+    }
+    if (has("crest") && has("no")) {
+        say(T("... wurde deaktiviert !"));
+        state_.AdminMode = false;
+        if (!StoreMode(QStringLiteral("Admin"), false))
+            return;
+        for (QWidget* control : adminControls)
+            control->setVisible(false);
+        SetWindowWidth();
+    }
+    if (has("harbor"))
+        ui->gbUpdate->setVisible(true);
+    if (has("tundra")) {
+        if (auto* eeprom = findChild<TForm2*>()) {
+            eeprom->show();
+            eeprom->raise();
+            eeprom->activateWindow();
+        }
+    }
+    if (has("lumen")) {
+        say(T("Datenausgabe wurde temporär aktiviert !"));
+        state_.DebugTrace = true;
+    }
+}
+
+void TForm1::Image3Click()
+{
+    services_.prompts.openWebPage(QString::fromLatin1(kMakerWebPage));
+}
+
+} // namespace kuvot
