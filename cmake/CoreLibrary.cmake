@@ -10,9 +10,11 @@ foreach(name
     calibration/CounterRead calibration/DelayChoice calibration/EditorTexts calibration/GainCommand
     calibration/ReferenceExchange
     device/ConnectExchange device/DeviceImage device/IdentityTexts device/InfoPanel device/MeasurementBlock device/ReadAllExchange
+    device/SendAllExchange
     firmware/BootloaderProgram firmware/FirmwareFileName firmware/FirmwareImage firmware/HexRegion firmware/UpdateMode
     identity/CellExchange identity/IdFile identity/IdTransferExchange
-    shell/Catalogue shell/Fill shell/Translate)
+    shell/Catalogue shell/FileBytes shell/Fill shell/ProfileFormat shell/SettingsFile shell/Translate
+    shell/Windows1252)
   list(APPEND KUVOT_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/${name}.cpp ${CMAKE_SOURCE_DIR}/src/${name}.h)
 endforeach()
 list(APPEND KUVOT_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/calibration/WarningsPause.h

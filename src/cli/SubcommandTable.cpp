@@ -70,11 +70,19 @@ QString UpdateQuestion(const Options&)
              "funktionsfähig!\n\nIch erkläre mich damit einverstanden.\n");
 }
 
+QString SendAllQuestion(const Options&)
+{
+    return T("ACHTUNG:\nSollen alle Einstellungen übertragen werden ?\n");
+}
+
 constexpr Subcommand kSubcommands[] = {
     {"list", "", QT_TRANSLATE_NOOP("KUVOT", "Adapter mit Port-ID und Chip-Typ auflisten"), 0, false, ListAdapters},
     {"info", "", QT_TRANSLATE_NOOP("KUVOT", "Verbinden, Kennung und Versionsprüfung, trennen"), 0, true, Info},
     {"read", "[--json]", QT_TRANSLATE_NOOP("KUVOT", "Parameter und Messwerte auslesen"), 0, true, Read},
     {"counters", "", QT_TRANSLATE_NOOP("KUVOT", "Update- und Abgleichzähler auslesen"), 0, true, Counters},
+    {"save", "FILE.ini", QT_TRANSLATE_NOOP("KUVOT", "Einstellungen des Geräts in eine Datei schreiben"), 1, true, Save},
+    {"load", "FILE.ini", QT_TRANSLATE_NOOP("KUVOT", "Einstellungen aus einer Datei übertragen und prüfen"), 1, true,
+     Load, CheckLoad, SendAllQuestion},
     {"calibrate", "ref|ref-min|ref-max", QT_TRANSLATE_NOOP("KUVOT", "Referenzwerte abgleichen"), 1, true,
      Calibrate, CheckCalibration, CalibrationQuestion},
     {"dump", "", QT_TRANSLATE_NOOP("KUVOT", "Alle 256 EEPROM-Zellen auslesen"), 0, true, Dump},

@@ -53,6 +53,9 @@ ExitStatus Poke(const Run& run, Station* station);
 ExitStatus SetId(const Run& run, Station* station);
 Problem CheckSetId(const Options& options);
 ExitStatus Flash(const Run& run, Station* station);
+ExitStatus Save(const Run& run, Station* station);
+ExitStatus Load(const Run& run, Station* station);
+Problem CheckLoad(const Options& options);
 Problem CheckFlash(const Options& options);
 
 } // namespace kuvot::cli
