@@ -43,6 +43,66 @@
         <source>CBUS2 und CBUS3 sind im EEPROM des USB-Adapters nicht als I/O eingestellt: der Sensor lässt sich mit diesem Adapter nicht umschalten.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Summe    :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SummeTK  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RefMin   :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LevelMax :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MessSwitch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LevelMin :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeltaLevel:-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dyn=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -428,69 +488,6 @@
     </message>
     <message>
         <source>Offset für Dynamisch(=Mindeswert)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kuvot</name>
-    <message>
-        <source>Summe    :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SummeTK  :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Öffner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schließer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RefMin   :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LevelMax :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MessSwitch:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LevelMin :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeltaLevel:-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dyn=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
