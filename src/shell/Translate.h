@@ -9,11 +9,4 @@ namespace kuvot {
 QString T(const char* source);
 QString T(const QString& source);
 
-// lupdate does not evaluate the preprocessor: this line, which the compiler
-// never sees, tells it that T() outside a window class uses the lookup's one
-// fixed context, as Translate.cpp does.
-#if 0
-Q_DECLARE_TR_FUNCTIONS(KUVOT)
-#endif
-
 } // namespace kuvot
