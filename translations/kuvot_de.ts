@@ -103,6 +103,14 @@
         <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die gespeicherten Einstellungen in &quot;%1&quot; konnten nicht gelesen werden, es gelten die Vorgabewerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Einstellungen in &quot;%1&quot; sind beschädigt, was sich nicht lesen ließ, hat seinen Vorgabewert.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -13,6 +13,11 @@ MainWindowHarness::MainWindowHarness()
 
 MainWindowHarness::~MainWindowHarness() = default;
 
+void MainWindowHarness::useSettingsFile(const QString& path)
+{
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
 sim::AdapterOptions MainWindowHarness::SensorReady()
 {
     sim::AdapterOptions options;

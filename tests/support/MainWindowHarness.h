@@ -30,6 +30,8 @@ public:
     static sim::AdapterOptions SensorReady();
 
     QSettings& settings() { return *settings_; }
+    // Preferences from this file instead of the harness's own empty one; before open().
+    void useSettingsFile(const QString& path);
     // Builds the window from the preferences and shows it, which runs the
     // adapter search.
     TForm1& open();
