@@ -2,6 +2,7 @@
 
 #include "shell/Catalogue.h"
 #include "shell/Colors.h"
+#include "shell/ComboChoice.h"
 #include "shell/FormResources.h"
 #include "shell/Preferences.h"
 #include "shell/Prompts.h"
@@ -30,6 +31,7 @@ std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
     auto form = std::make_unique<Ui::TForm1>();
     form->setupUi(window);
     ApplyFormLook(*window);
+    KeepTypedTextToItems(*window);
     return form;
 }
 
