@@ -11,6 +11,8 @@
 
 #include <QCloseEvent>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
 #include <QSettings>
 
 namespace kuvot {
@@ -25,6 +27,19 @@ constexpr int kPollIntervalMs = 400;
 
 const char* const kManagerVersion = "2.50.1";
 
+// A dialog-like tool window of fixed size: system menu and minimise, no
+// maximise, as the layout was drawn for one size only.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+
+void CentreOnScreen(QWidget& window)
+{
+    // The frame's size is known only once the window is shown: the client area is what is centred.
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry()));
+}
+
 std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
 {
     LoadFormResources();
@@ -32,6 +47,7 @@ std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
     form->setupUi(window);
     ApplyFormLook(*window);
     KeepTypedTextToItems(*window);
+    window->setWindowFlags(kWindowFlags);
     return form;
 }
 
@@ -53,6 +69,7 @@ TForm1::TForm1(const ManagerServices& services, QWidget* parent)
     if (state_.AdminMode)
         ApplyAdminMode();
     SetWindowWidth();
+    CentreOnScreen(*this);
     SetFormA();
 
     Timer1.setInterval(kPollIntervalMs);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -182,4 +183,19 @@ TEST(Startup, QuitWhenShownEndsWhateverThePreferences)
         const QString errors = QString::fromUtf8(manager.readAllStandardError());
         EXPECT_EQ(errors.contains(kSaveFailed), c.saveFails) << errors.toStdString();
     }
+}
+
+TEST(Startup, WindowIsFixedInSizeWithoutMaximiseAndOpensCentred)
+{
+    MainWindowHarness h;
+    TForm1& w = h.open();
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "without it the system adds the maximise button";
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    const QPoint offCentre = w.geometry().center() - w.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
 }
