@@ -46,6 +46,7 @@ std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
     auto form = std::make_unique<Ui::TForm1>();
     form->setupUi(window);
     ApplyFormLook(*window);
+    ApplyFormAccessibility(*window);
     KeepTypedTextToItems(*window);
     window->setWindowFlags(kWindowFlags);
     return form;
