@@ -1,7 +1,8 @@
-// Start-up of the manager against the least a Qt Widgets program does: both
+// Start-up of the manager against a plain Qt Widgets program with a form of
+// the same kind (SameFormWidgets), the floor the toolkit sets for it: both
 // are started offscreen, show their window and leave at once; the figures are
 // the wall time until the process has ended and its peak resident memory.
-// Usage: StartupBench [manager-path minimal-widgets-path [runs]]
+// Usage: StartupBench [manager-path same-form-path [runs]]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -84,7 +85,7 @@ double Median(const std::vector<Run>& runs, Get get)
 int main(int argc, char** argv)
 {
     const std::string managerPath = argc > 2 ? argv[1] : KUVOT_MANAGER_PATH;
-    const std::string minimalPath = argc > 2 ? argv[2] : KUVOT_MINIMAL_WIDGETS_PATH;
+    const std::string sameFormPath = argc > 2 ? argv[2] : KUVOT_SAME_FORM_PATH;
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
 
     char pattern[] = "/tmp/kuvot-startup-XXXXXX";
@@ -96,20 +97,20 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(home + "/config");
 
     Program manager{"manager", {managerPath, "--simulator", "--quit-when-shown"}, {}};
-    Program minimal{"minimal Qt Widgets program", {minimalPath}, {}};
+    Program sameForm{"same-form Qt Widgets program", {sameFormPath}, {}};
 
     // One unmeasured start each, so both find the libraries in the page cache.
     Start(manager, home, home + "/manager.log");
-    Start(minimal, home, home + "/minimal.log");
+    Start(sameForm, home, home + "/same-form.log");
     for (int i = 0; i < runs; ++i) {
         // Alternating, so a change in the machine's load hits both alike.
-        Program& first = i % 2 ? minimal : manager;
-        Program& second = i % 2 ? manager : minimal;
+        Program& first = i % 2 ? sameForm : manager;
+        Program& second = i % 2 ? manager : sameForm;
         first.runs.push_back(Start(first, home, home + "/run.log"));
         second.runs.push_back(Start(second, home, home + "/run.log"));
     }
 
-    for (const Program* program : {&manager, &minimal}) {
+    for (const Program* program : {&manager, &sameForm}) {
         std::printf("%s:", program->title);
         for (const Run& run : program->runs)
             std::printf(" %.1f ms/%ld KiB", run.seconds * 1e3, run.peakKiB);
@@ -118,13 +119,13 @@ int main(int argc, char** argv)
     const auto seconds = [](const Run& run) { return run.seconds; };
     const auto peak = [](const Run& run) { return static_cast<double>(run.peakKiB); };
     const double managerTime = Median(manager.runs, seconds);
-    const double minimalTime = Median(minimal.runs, seconds);
+    const double sameFormTime = Median(sameForm.runs, seconds);
     const double managerPeak = Median(manager.runs, peak);
-    const double minimalPeak = Median(minimal.runs, peak);
-    std::printf("median start-up to exit (%d runs each): manager %.1f ms, minimal %.1f ms, ratio %.3f (goal <= 1.5)\n",
-                runs, managerTime * 1e3, minimalTime * 1e3, managerTime / minimalTime);
-    std::printf("median peak resident memory: manager %.0f KiB, minimal %.0f KiB, ratio %.3f (goal <= 1.5)\n",
-                managerPeak, minimalPeak, managerPeak / minimalPeak);
+    const double sameFormPeak = Median(sameForm.runs, peak);
+    std::printf("median start-up to exit (%d runs each): manager %.1f ms, same form %.1f ms, ratio %.3f (goal <= 1.1)\n",
+                runs, managerTime * 1e3, sameFormTime * 1e3, managerTime / sameFormTime);
+    std::printf("median peak resident memory: manager %.0f KiB, same form %.0f KiB, ratio %.3f (goal <= 1.1)\n",
+                managerPeak, sameFormPeak, managerPeak / sameFormPeak);
 
     std::filesystem::remove_all(home);
     return 0;

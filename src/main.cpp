@@ -5,6 +5,7 @@
 #include "shell/ManagerApplication.h"
 #include "shell/ManagerVersion.h"
 #include "shell/QtPrompts.h"
+#include "shell/UnattendedPrompts.h"
 #include "sim/SimulatorSetup.h"
 
 #include <QSettings>
@@ -45,10 +46,15 @@ int main(int argc, char** argv)
     }
     ManagerApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QtPrompts prompts;
+    const QStringList arguments = QCoreApplication::arguments();
+    // Told to quit once shown, the program is watched by nobody: a box that
+    // waits for a click would keep it from ever ending.
+    const bool quitWhenShown = arguments.contains(QStringLiteral("--quit-when-shown"));
+    QtPrompts interactive;
+    UnattendedPrompts unattended;
+    Prompts& prompts = quitWhenShown ? static_cast<Prompts&>(unattended) : interactive;
     app.setPrompts(&prompts);
 
-    const QStringList arguments = QCoreApplication::arguments();
     try {
         const std::optional<std::filesystem::path> stateFolder = SimulatorStateFolder(arguments);
         // The simulated sensor keeps preferences of its own, so that a
@@ -68,7 +74,7 @@ int main(int argc, char** argv)
         TForm3 form3(form1);
         form1.show();
         // For start-up measurements: leave as soon as the window is up.
-        if (arguments.contains(QStringLiteral("--quit-when-shown")))
+        if (quitWhenShown)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         app.exec();
     } catch (const std::exception& error) {

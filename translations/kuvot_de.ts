@@ -40,6 +40,86 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Summe    :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SummeTK  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RefMin   :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LevelMax :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MessSwitch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LevelMin :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeltaLevel:-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dyn=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Einstellungen in &quot;%1&quot; konnten nicht gelesen werden, es gelten die Vorgabewerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Einstellungen in &quot;%1&quot; sind beschädigt, was sich nicht lesen ließ, hat seinen Vorgabewert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d,5us keine Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d,5us Max:%d  Max:%d  Diff:%i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Messung, Verzögerung bleibt %d,5us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Update: %d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -105,6 +185,68 @@ Abgleich für oberen Referenzwert ausführen?
     </message>
     <message>
         <source>FEHLER: Differenz zu Referenz Min zu klein -&gt; %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige oder keine Antwort beim Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %d von %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warte auf Blockprogrammierung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block fehlerhaft!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %d ist nach %d Versuchen noch fehlerhaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Blockantwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmierung erfolgreich!
+Bitte neu verbinden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmierung fehlgeschlagen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: kann Datei nicht öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Datei %s ist kein gueltges Hex-File
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Daten für den Programmbereich</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -722,143 +864,6 @@ Abgleich für oberen Referenzwert ausführen?
     </message>
 </context>
 <context>
-    <name>kuvot</name>
-    <message>
-        <source>Summe    :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SummeTK  :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Öffner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schließer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RefMin   :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LevelMax :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MessSwitch:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LevelMin :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeltaLevel:-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dyn=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%d,5us keine Messung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%d,5us Max:%d  Max:%d  Diff:%i</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine Messung, Verzögerung bleibt %d,5us</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehler: %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verbindungsaufbau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Antwort</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ungültige oder keine Antwort beim Verbindungsaufbau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block %d von %d</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warte auf Blockprogrammierung:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block fehlerhaft!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Block %d ist nach %d Versuchen noch fehlerhaft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unbekannte Blockantwort</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Programmierung erfolgreich!
-Bitte neu verbinden!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Programmierung fehlgeschlagen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehler: kann Datei nicht öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehler: Datei %s ist kein gueltges Hex-File
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Datei enthält keine Daten für den Programmbereich</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>kuvot::TForm1</name>
     <message>
         <source>------ Suche Ports ------</source>
@@ -940,38 +945,6 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Einstellung &quot;%1&quot; konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warnhinweise wurden deaktiviert !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warnhinweise wurden aktiviert !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... wurde aktiviert !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... wurde deaktiviert !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datenausgabe wurde temporär aktiviert !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen (*.ini)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1063,6 +1036,38 @@ Kein Pfad für die ID-Datei eingetragen !!!
     </message>
     <message>
         <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellung &quot;%1&quot; konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnhinweise wurden deaktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnhinweise wurden aktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... wurde aktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... wurde deaktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenausgabe wurde temporär aktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen (*.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,4 +12,13 @@ void LoadFormResources();
 // and its controls their fonts and text colours, and its groups their frames.
 void ApplyFormLook(QWidget& window);
 
+// Called by LoadFormResources: a screen reader's view of a control is made
+// when the control is, so the window's own kinds must be known before.
+void InstallFormAccessibility();
+
+// Call right after building the main window from its form: gives every
+// control a name a screen reader can say, and the window and its toggle
+// button the behaviour a screen reader expects.
+void ApplyFormAccessibility(QWidget& window);
+
 } // namespace kuvot

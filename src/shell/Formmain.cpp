@@ -2,6 +2,7 @@
 
 #include "shell/Catalogue.h"
 #include "shell/Colors.h"
+#include "shell/ComboChoice.h"
 #include "shell/FormResources.h"
 #include "shell/ManagerVersion.h"
 #include "shell/Preferences.h"
@@ -11,6 +12,8 @@
 
 #include <QCloseEvent>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
 #include <QSettings>
 
 namespace kuvot {
@@ -23,12 +26,28 @@ constexpr int kAdminClientWidth = 1089;
 constexpr int kNarrowClientWidth = 864;
 constexpr int kPollIntervalMs = 400;
 
+// A dialog-like tool window of fixed size: system menu and minimise, no
+// maximise, as the layout was drawn for one size only.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+
+void CentreOnScreen(QWidget& window)
+{
+    // The frame's size is known only once the window is shown: the client area is what is centred.
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry()));
+}
+
 std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
 {
     LoadFormResources();
     auto form = std::make_unique<Ui::TForm1>();
     form->setupUi(window);
     ApplyFormLook(*window);
+    ApplyFormAccessibility(*window);
+    KeepTypedTextToItems(*window);
+    window->setWindowFlags(kWindowFlags);
     return form;
 }
 
@@ -50,6 +69,7 @@ TForm1::TForm1(const ManagerServices& services, QWidget* parent)
     if (state_.AdminMode)
         ApplyAdminMode();
     SetWindowWidth();
+    CentreOnScreen(*this);
     SetFormA();
 
     Timer1.setInterval(kPollIntervalMs);

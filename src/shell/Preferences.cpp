@@ -27,6 +27,23 @@ QString UnusableValue(const QString& name)
     return T("Gespeicherter Wert \"%1\" ist ungültig, der Vorgabewert gilt.").arg(name);
 }
 
+// A store that could not be read hands back no values at all, so the person
+// must learn why a stored mode or warnings setting is gone.
+std::optional<QString> UnreadableStore(const QSettings& store)
+{
+    switch (store.status()) {
+    case QSettings::NoError:
+        return std::nullopt;
+    case QSettings::FormatError:
+        return T("Die gespeicherten Einstellungen in \"%1\" sind beschädigt, was sich nicht lesen ließ, hat seinen Vorgabewert.")
+            .arg(store.fileName());
+    case QSettings::AccessError:
+        break;
+    }
+    return T("Die gespeicherten Einstellungen in \"%1\" konnten nicht gelesen werden, es gelten die Vorgabewerte.")
+        .arg(store.fileName());
+}
+
 // A stored 32-bit integer, or nothing when the value is absent. A value of
 // another type must not keep the program from starting: it counts as absent
 // and is reported.
@@ -69,18 +86,35 @@ LoadedPreferences LoadPreferences(QSettings& store, ManagerState& state)
         problems << UnusableValue(kIdFilePath);
         loaded.idFilePath = kDefaultIdFile;
     }
+    // The store parses a part of its file only when a value from it is asked
+    // for, so its status is known only now.
+    if (const auto unreadable = UnreadableStore(store))
+        problems.prepend(*unreadable);
     return loaded;
 }
 
 bool SavePreferences(QSettings& store, const ManagerState& state, const QString& idFilePath)
 {
-    store.setValue(kComPort, static_cast<quint32>(state.PortId));
-    store.setValue(kComPortIndex, state.ComPortIndex);
+    QList<std::pair<QString, QVariant>> values{
+        {kComPort, static_cast<quint32>(state.PortId)}, {kComPortIndex, state.ComPortIndex}};
     for (std::size_t i = 0; i < kDeviceImageSize; ++i)
-        store.setValue(SetupName(i), static_cast<unsigned>(state.DeviceImage[i]));
-    store.setValue(kIdFilePath, idFilePath);
+        values.append({SetupName(i), static_cast<unsigned>(state.DeviceImage[i])});
+    values.append({kIdFilePath, idFilePath});
+
+    for (const auto& [name, value] : values)
+        store.setValue(name, value);
     store.sync();
-    return store.status() == QSettings::NoError;
+    if (store.status() == QSettings::NoError)
+        return true;
+    // The status keeps the first error since the store was opened, the load's
+    // included: only what a fresh reader finds tells whether this save arrived.
+    const QSettings written(store.fileName(), store.format());
+    if (written.status() != QSettings::NoError)
+        return false;
+    for (const auto& [name, value] : values)
+        if (written.value(name).toString() != value.toString())
+            return false;
+    return true;
 }
 
 } // namespace kuvot

@@ -1,7 +1,6 @@
 #include "shell/UpDown.h"
 #include "support/MainWindowHarness.h"
 
-#include <QLocale>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -142,7 +141,8 @@ TEST_F(Editors, CycleGroupHiddenOnlyForFullyAutomaticCycles)
 TEST_F(Editors, TemperatureFactor)
 {
     UpDown& spinner = *ui().udTempKomp;
-    const QString comma = QLocale().decimalPoint();
+    // The tests run under a German locale (TestMain): the separator must be the system's comma.
+    const QString comma = ",";
     spinner.setPosition(63);
     ClickUp(spinner);
     EXPECT_EQ(ui().edTempKomp->text(), "64 = 0" + comma + "5");

@@ -122,10 +122,8 @@ TEST(HeldEvents, PendingReleaseRunsAtTheReadsOwnPoint)
     EXPECT_TRUE(h.ui().gbSetup->isEnabled());
 }
 
-// Fails today: the timer binding stops Timer1 when it holds a tick and then
-// delivers the tick unconditionally, so a tick held during a read that ended
-// polling starts another read (and beeps again). Enable it once a held tick
-// lapses when the timer was stopped before the handler ended.
+// A tick held during a read that ended polling must lapse: delivered after the
+// read, it would start another read (and beep again) with the button up.
 TEST(HeldEvents, TickHeldDuringAReadThatEndsPollingIsDropped)
 {
     MainWindowHarness h;

@@ -113,17 +113,20 @@ TEST_P(LoggerLayout, ControlIsLaidOutAsListed)
     EXPECT_EQ(w->font().pixelSize(), c.pixels);
     EXPECT_EQ(w->font().bold(), c.bold);
     EXPECT_EQ(w->font().family(), "MS Sans Serif");
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         EXPECT_EQ(edit->isReadOnly(), state.contains("readonly"));
-    if (auto* radio = qobject_cast<QRadioButton*>(w))
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
         EXPECT_EQ(radio->isChecked(), state.contains("checked"));
+    }
 
     // Inside the client area, and clear of every other control on its parent.
     EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << c.name;
     for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (other != w && !other->objectName().startsWith("qt_") && !other->objectName().isEmpty())
+        if (other != w && !other->objectName().startsWith("qt_") && !other->objectName().isEmpty()) {
             EXPECT_FALSE(w->geometry().intersects(other->geometry())) << c.name << " overlaps "
                                                                        << other->objectName().toStdString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(DataLogger, LoggerLayout, ::testing::ValuesIn(kControls),
@@ -153,8 +156,9 @@ TEST(LoggerLayoutWindow, ClientAreaPlaceCaptionAndTimerEntries)
         listed.insert(c.name);
     for (QWidget* w : window.findChildren<QWidget*>())
         if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")
-            && (w->parentWidget() == &window || qobject_cast<QGroupBox*>(w->parentWidget())))
+            && (w->parentWidget() == &window || qobject_cast<QGroupBox*>(w->parentWidget()))) {
             EXPECT_TRUE(listed.count(w->objectName())) << "not in the list: " << w->objectName().toStdString();
+        }
 }
 
 } // namespace

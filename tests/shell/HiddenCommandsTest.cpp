@@ -61,9 +61,10 @@ TEST_P(HiddenCommand, OneKeyRunsTheScanOnTheLogAsItWas)
                                                       : c.storedAdmin                  ? c.storedAdmin
                                                                                        : "0");
     EXPECT_EQ(w.width(), c.admin ? 1089 : 864);
-    if (c.storedAdmin)
+    if (c.storedAdmin) {
         for (const char* control : kTenAdminControls)
             EXPECT_EQ(Shown(w, control), c.admin) << control;
+    }
     if (c.admin && !c.adminAtStart) {
         EXPECT_FALSE(Shown(w, "bbLevel0")) << "the calibration buttons stay as laid out";
         EXPECT_FALSE(Shown(w, "bbLevel1"));

@@ -46,9 +46,21 @@ struct Form {
     }
 };
 
+std::unique_ptr<Form>& SharedForm()
+{
+    static std::unique_ptr<Form> form;
+    return form;
+}
+
+// One form for all layout tests; it goes with the application, as widgets
+// left after it would still try to start their timers.
 Form& TheForm()
 {
-    static std::unique_ptr<Form> form = std::make_unique<Form>();
+    std::unique_ptr<Form>& form = SharedForm();
+    if (!form) {
+        form = std::make_unique<Form>();
+        qAddPostRoutine([] { SharedForm().reset(); });
+    }
     return *form;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/Preferences.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -83,4 +85,98 @@ TEST_F(PreferencesTest, SaveWritesWhatTheCloseKeepsAndLeavesTheModesAlone)
     EXPECT_EQ(again.ComPortIndex, -1);
     EXPECT_EQ(again.DeviceImage, state.DeviceImage);
     EXPECT_EQ(store.value("Setup23").toInt(), 240);
+}
+
+namespace {
+
+// Damaged stores as they are met on disk. Each case prepares the folder and
+// names the store's file in it.
+struct DamagedStore {
+    const char* what;
+    QString (*prepare)(const QTemporaryDir& dir);
+    // Part of the start's log line, or nullptr when the start has nothing to report.
+    const char* startLine;
+    bool saveArrives;
+};
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+const DamagedStore kDamagedStores[] = {
+    {"garbage",
+     [](const QTemporaryDir& dir) {
+         const QString path = dir.filePath("prefs.ini");
+         // A file overwritten by something else entirely: no line is a setting.
+         WriteFile(path, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20));
+         return path;
+     },
+     "beschädigt", true},
+    {"unreadable: a folder where the file should be",
+     [](const QTemporaryDir& dir) {
+         const QString path = dir.filePath("prefs.ini");
+         QDir(dir.path()).mkdir("prefs.ini");
+         return path;
+     },
+     "nicht gelesen", false},
+    {"the folder is a plain file",
+     [](const QTemporaryDir& dir) {
+         WriteFile(dir.filePath("config"), "kein Ordner");
+         return dir.filePath("config/prefs.ini");
+     },
+     nullptr, false},
+};
+
+} // namespace
+
+TEST(DamagedPreferences, StartOnDefaultsSaysWhyAndSaveReportsOnlyRealFailures)
+{
+    for (const DamagedStore& c : kDamagedStores) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = c.prepare(dir);
+        ManagerState state;
+        state.WarningsEnabled = false;
+        state.PortId = 42;
+        {
+            QSettings store(path, QSettings::IniFormat);
+            const LoadedPreferences loaded = LoadPreferences(store, state);
+            EXPECT_FALSE(state.AdminMode);
+            EXPECT_TRUE(state.WarningsEnabled) << "the defaults stand in";
+            if (c.startLine) {
+                ASSERT_EQ(loaded.problems.size(), 1) << loaded.problems.join('\n').toStdString();
+                EXPECT_TRUE(loaded.problems[0].contains(c.startLine)) << loaded.problems[0].toStdString();
+                EXPECT_TRUE(loaded.problems[0].contains(path)) << loaded.problems[0].toStdString();
+            } else {
+                EXPECT_TRUE(loaded.problems.isEmpty()) << loaded.problems.join('\n').toStdString();
+            }
+            state.PortId = 42;
+            EXPECT_EQ(SavePreferences(store, state, "ID.txt"), c.saveArrives);
+        }
+        QSettings reread(path, QSettings::IniFormat);
+        EXPECT_EQ(reread.value("ComPort").toUInt() == 42, c.saveArrives);
+    }
+}
+
+TEST(DamagedPreferences, SaveIntoAReadOnlyFolderFails)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prefs.ini");
+    WriteFile(path, "[General]\nWarning=0\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile probe(dir.filePath("probe")); probe.open(QIODevice::WriteOnly)) {
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user writes into read-only folders (root)";
+    }
+    ManagerState state;
+    {
+        QSettings store(path, QSettings::IniFormat);
+        EXPECT_TRUE(LoadPreferences(store, state).problems.isEmpty());
+        EXPECT_FALSE(state.WarningsEnabled);
+        EXPECT_FALSE(SavePreferences(store, state, "ID.txt"));
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -1,5 +1,10 @@
 #include "support/MainWindowHarness.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -103,4 +108,94 @@ TEST(Startup, CloseWithoutAdaptersStoresNoListPosition)
     w.close();
     EXPECT_EQ(h.settings().value("ComPortIndex").toInt(), -1);
     EXPECT_EQ(h.settings().value("ComPort").toUInt(), 1u);
+}
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+const QByteArray kGarbage("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+const QString kSaveFailed = "Die Einstellungen konnten nicht gespeichert werden.";
+
+} // namespace
+
+TEST(Startup, DamagedPreferencesAreNamedInTheLogAndTheCloseStillSaves)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prefs.ini");
+    WriteFile(path, kGarbage);
+    MainWindowHarness h;
+    h.useSettingsFile(path);
+    TForm1& w = h.open();
+    EXPECT_EQ(h.logLines().filter("beschädigt").size(), 1) << h.logLines().join('\n').toStdString();
+    w.close();
+    EXPECT_TRUE(h.prompts.errors.isEmpty()) << h.prompts.errors.join('\n').toStdString();
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("ComPortIndex").toInt(), -1);
+}
+
+TEST(Startup, CloseSaysSoWhenThePreferencesCannotBeWritten)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("config"), "kein Ordner");
+    MainWindowHarness h;
+    h.useSettingsFile(dir.filePath("config/prefs.ini"));
+    h.open().close();
+    EXPECT_EQ(h.prompts.errors, QStringList{kSaveFailed});
+}
+
+// The program itself, told to quit once shown, with its preferences folder
+// (XDG_CONFIG_HOME) damaged: nothing may wait for a person.
+TEST(Startup, QuitWhenShownEndsWhateverThePreferences)
+{
+    struct Case {
+        const char* what;
+        void (*damage)(const QString& configHome);
+        bool saveFails;
+    };
+    const Case cases[] = {
+        {"garbage", [](const QString& home) {
+             QDir(home).mkpath("Korvendal");
+             WriteFile(home + "/Korvendal/KUVOT Simulator.conf", kGarbage);
+         }, false},
+        {"the folder is a plain file", [](const QString& home) { WriteFile(home + "/Korvendal", "kein Ordner"); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        c.damage(home.path());
+        QProcess manager;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        manager.setProcessEnvironment(environment);
+        manager.start(KUVOT_MANAGER_PATH, {"--simulator", "--quit-when-shown"});
+        const bool ended = manager.waitForFinished(60000);
+        if (!ended)
+            manager.kill();
+        ASSERT_TRUE(ended) << "the program waited for a person";
+        EXPECT_EQ(manager.exitCode(), 0);
+        const QString errors = QString::fromUtf8(manager.readAllStandardError());
+        EXPECT_EQ(errors.contains(kSaveFailed), c.saveFails) << errors.toStdString();
+    }
+}
+
+TEST(Startup, WindowIsFixedInSizeWithoutMaximiseAndOpensCentred)
+{
+    MainWindowHarness h;
+    TForm1& w = h.open();
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "without it the system adds the maximise button";
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    const QPoint offCentre = w.geometry().center() - w.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
 }

@@ -80,6 +80,7 @@ TEST(CalibrationSensor, EachChannelHasItsOwnBestDelay)
     const int best[] = {1, 2, 0};
     for (int k = 0; k < 3; ++k)
         for (int code = 0; code < 4; ++code)
-            if (code != best[k])
+            if (code != best[k]) {
                 EXPECT_GT(difference[k][code], difference[k][best[k]]) << "CH" << k << " code " << code;
+            }
 }

@@ -13,6 +13,11 @@ MainWindowHarness::MainWindowHarness()
 
 MainWindowHarness::~MainWindowHarness() = default;
 
+void MainWindowHarness::useSettingsFile(const QString& path)
+{
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
 sim::AdapterOptions MainWindowHarness::SensorReady()
 {
     sim::AdapterOptions options;
@@ -92,12 +97,22 @@ long long MainWindowHarness::nowMs() const
     return std::chrono::duration_cast<std::chrono::milliseconds>(clock.now()).count();
 }
 
+namespace {
+
+// Keeps a timer from firing in real time while it goes on running with the
+// interval the program gave it.
+class SwallowTimerEvents final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+} // namespace
+
 void MainWindowHarness::parkTimer1()
 {
     QTimer& timer = window_->timer1();
-    timer1IntervalMs_ = timer.interval();
-    // A day: the real timer never fires while a test runs.
-    timer.setInterval(24 * 60 * 60 * 1000);
+    timer.installEventFilter(new SwallowTimerEvents(&timer));
 }
 
 bool MainWindowHarness::tickTimer1()
@@ -105,7 +120,8 @@ bool MainWindowHarness::tickTimer1()
     QTimer& timer = window_->timer1();
     if (!timer.isActive())
         return false;
-    clock.pause(timer1IntervalMs_);
+    // The interval is the one the program set, so a test of the period sees the program's own.
+    clock.pause(timer.interval());
     QMetaObject::invokeMethod(&timer, "timeout");
     return true;
 }

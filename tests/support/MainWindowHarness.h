@@ -30,6 +30,8 @@ public:
     static sim::AdapterOptions SensorReady();
 
     QSettings& settings() { return *settings_; }
+    // Preferences from this file instead of the harness's own empty one; before open().
+    void useSettingsFile(const QString& path);
     // Builds the window from the preferences and shows it, which runs the
     // adapter search.
     TForm1& open();
@@ -53,8 +55,8 @@ public:
     long long nowMs() const;
 
     // Timer1 in virtual time: its real-time firing is parked, and each
-    // tickTimer1() lets the timer's interval pass on the clock and then
-    // delivers the tick as the timer would. False (and nothing happens) when
+    // tickTimer1() lets the interval the program set pass on the clock and
+    // then delivers the tick as the timer would. False (and nothing happens) when
     // the timer is not running.
     void parkTimer1();
     bool tickTimer1();
@@ -70,7 +72,6 @@ public:
 private:
     QTemporaryDir dir_;
     std::unique_ptr<QSettings> settings_;
-    int timer1IntervalMs_ = 0;
     std::unique_ptr<TForm1> window_;
 };
 

@@ -1,0 +1,166 @@
+#include "shell/FormResources.h"
+
+#include "shell/UpDown.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QToolButton>
+#include <QWidget>
+
+namespace kuvot {
+
+namespace {
+
+// What a screen reader says for a control whose caption does not name it: an
+// edit or spinner takes the caption of its group and, where several share a
+// group, which of them it is. A spinner's arrows say which value they change.
+struct AccessibleName {
+    const char* control;
+    const char* name;
+};
+
+const AccessibleName kAccessibleNames[] = {
+    {"Chart1", "Diagramm Referenzwerte"},
+    {"Chart2", "Diagramm Maxima"},
+    {"Memo1", "Meldungen"},
+    {"pbAktiv", "Fortschritt"},
+    {"edComment", "Beschreibung zur Einstellung"},
+    {"edMinTime", "Ausg. Mindestzeit"},
+    {"udMinTime", "Ausg. Mindestzeit"},
+    {"tbZyklen", "Mess-Zyklen, von schnell bis genau"},
+    {"edPfadID", "Pfad der ID-Datei"},
+    {"edID", "ID"},
+    {"bbRead", "Alle Daten aus dem Gerät auslesen"},
+    {"sbAbfrage", "Gerät dauernd auslesen"},
+    {"bbSearchCom", "Dongle suchen"},
+    {"cbCom", "Dongle"},
+    {"cbZyklenDynamic", "Setup, Anpassung der Mess-Zyklen"},
+    {"edWaitACQ0", "Setup, Verzögerung bis zur ADC-Messung CH0"},
+    {"udWaitACQ0", "Setup, Verzögerung bis zur ADC-Messung CH0"},
+    {"edWaitACQ1", "Setup, Verzögerung bis zur ADC-Messung CH1"},
+    {"udWaitACQ1", "Setup, Verzögerung bis zur ADC-Messung CH1"},
+    {"edWaitACQ2", "Setup, Verzögerung bis zur ADC-Messung CH2"},
+    {"udWaitACQ2", "Setup, Verzögerung bis zur ADC-Messung CH2"},
+    {"edTempKomp", "Setup, Steigung (Faktor) für Temp.Komp."},
+    {"udTempKomp", "Setup, Steigung (Faktor) für Temp.Komp."},
+    {"cbOutTyp", "Setup, Schaltausgangstyp"},
+    {"edADC_TempRef", "Setup, Temperatur-Referenzwert"},
+    {"udADC_TempRef", "Setup, Temperatur-Referenzwert"},
+    {"edOffsetMax", "Schaltpegel statisch, Offset LevelMax"},
+    {"udOffsetMax", "Schaltpegel statisch, Offset LevelMax"},
+    {"edSteigungMax", "Schaltpegel statisch, Steigung LevelMax"},
+    {"udSteigungMax", "Schaltpegel statisch, Steigung LevelMax"},
+    {"edOffsetMin", "Schaltpegel statisch, Offset LevelMin"},
+    {"udOffsetMin", "Schaltpegel statisch, Offset LevelMin"},
+    {"edSteigungMin", "Schaltpegel statisch, Steigung LevelMin"},
+    {"udSteigungMin", "Schaltpegel statisch, Steigung LevelMin"},
+    {"edOffsetDyn", "Schaltpegel dynamisch, Offset"},
+    {"udOffsetDyn", "Schaltpegel dynamisch, Offset"},
+    {"edSteigungDyn", "Schaltpegel dynamisch, Schaltpegel"},
+    {"udSteigungDyn", "Schaltpegel dynamisch, Schaltpegel"},
+    {"edPoti0", "Poti Werte, Poti0"},
+    {"udPoti0", "Poti Werte, Poti0"},
+    {"edPoti1", "Poti Werte, Poti1"},
+    {"udPoti1", "Poti Werte, Poti1"},
+    {"edPoti2", "Poti Werte, Poti2"},
+    {"udPoti2", "Poti Werte, Poti2"},
+    {"edRef1", "Referenzwerte, Maximalwert"},
+    {"udRef1", "Referenzwerte, Maximalwert"},
+    {"edRef0", "Referenzwerte, Minimalwert"},
+    {"udRef0", "Referenzwerte, Minimalwert"},
+};
+
+// The main window is a window to a screen reader, named by its title, not
+// an unnamed filler.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+// A toggle button's accessible toggle does what a click does, so its click
+// handler runs as it does for the mouse; the toolkit's own only flips the state.
+class ToggleButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ToggleButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return static_cast<QAbstractButton*>(widget())->text();
+        return own;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<QAbstractButton*>(widget())->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            static_cast<QAbstractButton*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* FormAccessibleFactory(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("kuvot::TForm1"))
+        return new WindowAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallFormAccessibility()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(FormAccessibleFactory);
+    installed = true;
+}
+
+void ApplyFormAccessibility(QWidget& window)
+{
+    for (const AccessibleName& entry : kAccessibleNames) {
+        QWidget* control = window.findChild<QWidget*>(QLatin1String(entry.control));
+        if (!control)
+            continue;
+        const QString name = QString::fromUtf8(entry.name);
+        control->setAccessibleName(name);
+        if (auto* spinner = qobject_cast<UpDown*>(control)) {
+            spinner->upButton()->setAccessibleName(name + QStringLiteral(" erhöhen"));
+            spinner->downButton()->setAccessibleName(name + QStringLiteral(" verringern"));
+        }
+    }
+    // The toolkit's own kinds come before any factory of ours, so these views
+    // are registered for their buttons directly.
+    for (QToolButton* button : window.findChildren<QToolButton*>())
+        if (button->isCheckable())
+            QAccessible::registerAccessibleInterface(new ToggleButtonAccessible(button));
+    // The parts a control is built of say whose they are.
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (box->lineEdit())
+            box->lineEdit()->setAccessibleName(box->accessibleName());
+        box->view()->setAccessibleName(box->accessibleName());
+    }
+    for (QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
+        const QString name = area->accessibleName();
+        area->viewport()->setAccessibleName(name);
+        area->verticalScrollBar()->setAccessibleName(name + QStringLiteral(" senkrecht blättern"));
+        area->horizontalScrollBar()->setAccessibleName(name + QStringLiteral(" waagrecht blättern"));
+    }
+}
+
+} // namespace kuvot

@@ -1,0 +1,85 @@
+#include "support/MainWindowHarness.h"
+
+#include <QAccessible>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace kuvot;
+using namespace kuvot::test;
+
+namespace {
+
+bool Interactive(QAccessibleInterface& item)
+{
+    switch (item.role()) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::ScrollBar:
+        return true;
+    default:
+        return item.state().focusable;
+    }
+}
+
+// Every interactive control below `item`, hidden ones included, whose name
+// is empty, as "objectName (role)".
+void CollectUnnamed(QAccessibleInterface& item, QStringList& unnamed)
+{
+    if (Interactive(item) && item.text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject* object = item.object();
+        unnamed << QString("%1 (%2)").arg(object ? object->objectName() : "?").arg(int(item.role()));
+    }
+    for (int i = 0; i < item.childCount(); ++i)
+        if (QAccessibleInterface* child = item.child(i))
+            CollectUnnamed(*child, unnamed);
+}
+
+} // namespace
+
+TEST(Accessibility, TheWindowIsANamedWindowAndNoControlIsUnnamed)
+{
+    MainWindowHarness h;
+    h.settings().setValue("Admin", 1); // every control shown
+    TForm1& w = h.open();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), w.windowTitle());
+
+    QStringList unnamed;
+    CollectUnnamed(*window, unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+
+    // Names that say what a control is, also for a spinner's arrows.
+    const auto name = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(h.ui().edPoti1), "Poti Werte, Poti1");
+    EXPECT_EQ(name(h.ui().udPoti1->upButton()), "Poti Werte, Poti1 erhöhen");
+    EXPECT_EQ(name(h.ui().udPoti1->downButton()), "Poti Werte, Poti1 verringern");
+}
+
+TEST(Accessibility, TogglingThePollingButtonStartsPollingAsAClickDoes)
+{
+    MainWindowHarness h;
+    TForm1& w = h.openConnected();
+    h.parkTimer1();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(h.ui().sbAbfrage);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_TRUE(button->state().checkable);
+
+    button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(h.ui().sbAbfrage->isChecked());
+    EXPECT_TRUE(button->state().checked);
+    EXPECT_TRUE(w.timer1().isActive()) << "polling runs";
+    EXPECT_FALSE(h.ui().bbRead->isEnabled());
+
+    button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(w.timer1().isActive());
+    EXPECT_TRUE(h.ui().bbRead->isEnabled());
+}
