@@ -13,6 +13,7 @@ foreach(name
     device/SendAllExchange
     firmware/BootloaderProgram firmware/FirmwareFileName firmware/FirmwareImage firmware/HexRegion firmware/UpdateMode
     identity/CellExchange identity/IdFile identity/IdTransferExchange
+    logger/LoggerRecords
     shell/Catalogue shell/FileBytes shell/Fill shell/ProfileFormat shell/SettingsFile shell/Translate
     shell/Windows1252)
   list(APPEND KUVOT_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/${name}.cpp ${CMAKE_SOURCE_DIR}/src/${name}.h)

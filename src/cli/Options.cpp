@@ -8,7 +8,8 @@ namespace kuvot::cli {
 namespace {
 const QStringList kFlags{"--simulator", "--virtual-time", "--yes", "-y", "--json", "--help", "-h", "--version"};
 const QStringList kValueOptions{"--port",     "--simulator-state", "--simulator-fault", "--id-file",
-                                "--interval", "--rule",            "--csv",             "--ascii"};
+                                "--interval", "--rule",            "--csv",             "--ascii",
+                                "--samples"};
 // Short spellings stand for their long ones.
 QString LongForm(const QString& flag)
 {

@@ -56,6 +56,8 @@ ExitStatus Flash(const Run& run, Station* station);
 ExitStatus Save(const Run& run, Station* station);
 ExitStatus Load(const Run& run, Station* station);
 Problem CheckLoad(const Options& options);
+ExitStatus Log(const Run& run, Station* station);
+Problem CheckLog(const Options& options);
 Problem CheckFlash(const Options& options);
 
 } // namespace kuvot::cli

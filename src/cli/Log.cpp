@@ -1,0 +1,116 @@
+#include "cli/Subcommands.h"
+
+#include "device/MeasurementBlock.h"
+#include "device/ReadAllExchange.h"
+#include "logger/LoggerRecords.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+
+#include <csignal>
+
+namespace kuvot::cli {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void Interrupt(int)
+{
+    interrupted = 1;
+}
+
+// A pause that an interruption ends early, so that the sensor is still put
+// back into its operating mode and the adapter closed.
+constexpr int kWaitSliceMs = 100;
+
+void PauseUnlessInterrupted(Clock& clock, int ms)
+{
+    for (int waited = 0; waited < ms && !interrupted; waited += kWaitSliceMs)
+        clock.pause(std::min(kWaitSliceMs, ms - waited));
+}
+
+std::optional<StoreRule> RuleOf(const QString& text)
+{
+    if (text == QLatin1String("up"))
+        return StoreRule::Rising;
+    if (text == QLatin1String("down"))
+        return StoreRule::Falling;
+    if (text == QLatin1String("change"))
+        return StoreRule::Change;
+    return std::nullopt;
+}
+
+} // namespace
+
+Problem CheckLog(const Options& options)
+{
+    if (!NumberIn(options.value("--interval"), 1, 10))
+        return {UsageError, T("log verlangt --interval S mit S in 1-10.")};
+    if (!RuleOf(options.value("--rule")))
+        return {UsageError, T("log verlangt --rule up, down oder change.")};
+    if (options.values.contains(QStringLiteral("--csv")) == options.values.contains(QStringLiteral("--ascii")))
+        return {UsageError, T("log verlangt --csv FILE oder --ascii FILE.")};
+    if (options.values.contains(QStringLiteral("--samples")) && !NumberIn(options.value("--samples"), 1, 1000000))
+        return {UsageError, T("--samples verlangt eine Zahl ab 1.")};
+    return {};
+}
+
+// The data logger: a read-all every interval; a sample the rule takes is
+// appended to the file at once, so that an interrupted night keeps its records.
+ExitStatus Log(const Run& run, Station* station)
+{
+    const Options& options = run.options;
+    const bool csv = options.values.contains(QStringLiteral("--csv"));
+    const LoggerFormat format = csv ? LoggerFormat::Csv : LoggerFormat::Ascii;
+    const QString path = options.value(csv ? "--csv" : "--ascii");
+    const StoreRule rule = *RuleOf(options.value("--rule"));
+    const int intervalMs = SamplingIntervalMs(*NumberIn(options.value("--interval"), 1, 10) - 1);
+    const int samples = options.values.contains(QStringLiteral("--samples")) ? *NumberIn(options.value("--samples"), 1, 1000000) : -1;
+
+    interrupted = 0;
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
+    std::uint16_t lastAdcTemp = InitialLastAdcTemp(rule);
+    bool lastQ = false;
+    int recordCount = 0;
+    ExitStatus status = Success;
+    for (int taken = 0; !interrupted && taken != samples; ++taken) {
+        if (taken > 0)
+            PauseUnlessInterrupted(station->clock(), intervalMs);
+        if (interrupted)
+            break;
+        if (!ReadAllExchange(station->link(), station->handle(), station->buffer())) {
+            status = station->noAnswer();
+            break;
+        }
+        const MeasurementBlock block = DecodeMeasurementBlock(station->buffer().data());
+        const bool q = block.Status & StatusBit::OutputOn;
+        if (block.ADCTemp == 0 || !ShouldStore(rule, {block.ADCTemp, q}, lastAdcTemp, lastQ))
+            continue;
+        lastAdcTemp = block.ADCTemp;
+        lastQ = q;
+        const int celsius = TemperatureC(block.ADCTemp);
+        const QString qText = q ? QStringLiteral("1") : QStringLiteral("0");
+        std::string bytes;
+        if (recordCount == 0) {
+            bytes = LoggerHeader(format, block.parameters.Ref1(), block.parameters.ADC_TempRef());
+        } else {
+            run.console.result(LoggerLogLine(celsius, block.Summe, block.SummeTK, block.ADCTemp, qText, recordCount));
+            bytes = LoggerRecord(format,
+                                 {QString::number(celsius), QString::number(block.Summe), QString::number(block.SummeTK),
+                                  QString::number(block.ADCTemp), qText},
+                                 QStringLiteral(";"));
+        }
+        if (!AppendRecord(path, bytes)) {
+            run.console.message(T("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path));
+            status = BadInputFile;
+            break;
+        }
+        ++recordCount;
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    return status;
+}
+
+} // namespace kuvot::cli

@@ -1,0 +1,42 @@
+#include "RunTool.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Log, EachStoredSampleIsOneRecordInTheFileAndOneLineOnOutput)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("warming.csv");
+    const ToolRun run = RunSimulated({"log", "--interval", "2", "--rule", "change", "--csv", path, "--samples", "90"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("RefMax:")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QByteArray("\xB0" "C;Summe;SummeTK;ADCTemp;Q\r")) << "Windows-1252 with CR LF";
+    const QStringList out = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(out.size(), 2) << "the simulated sensor warms over three minutes";
+    EXPECT_EQ(lines.size() - 3, out.size()) << "header, column names, and the trailing line end";
+    EXPECT_TRUE(out.back().endsWith(QStringLiteral("#%1").arg(out.size())));
+}
+
+TEST(Log, OptionsAreCheckedBeforeTheSensorIsTouched)
+{
+    for (const QStringList& arguments :
+         {QStringList{"log", "--interval", "11", "--rule", "up", "--csv", "x.csv"},
+          QStringList{"log", "--interval", "1", "--rule", "sideways", "--csv", "x.csv"},
+          QStringList{"log", "--interval", "1", "--rule", "up"},
+          QStringList{"log", "--interval", "1", "--rule", "up", "--csv", "x.csv", "--ascii", "x.txt"}}) {
+        const ToolRun run = RunSimulated(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.err.contains("verbunden")) << run.err.toStdString();
+    }
+}
+
+} // namespace
