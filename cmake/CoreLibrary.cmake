@@ -7,7 +7,7 @@ file(GLOB KUVOT_CORE_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/link/*.cpp ${CMAKE_SOURCE_DIR}/src/link/*.h
   ${CMAKE_SOURCE_DIR}/src/sim/*.cpp ${CMAKE_SOURCE_DIR}/src/sim/*.h)
 foreach(name
-    calibration/CounterRead calibration/DelayChoice calibration/EditorTexts calibration/GainCommand
+    calibration/CounterRead calibration/DelayChoice calibration/DelayTrial calibration/EditorTexts calibration/GainCommand
     calibration/ReferenceExchange
     device/ConnectExchange device/DeviceImage device/IdentityTexts device/InfoPanel device/MeasurementBlock device/ReadAllExchange
     device/SendAllExchange

@@ -278,10 +278,6 @@ Bitte neu verbinden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Referenzwerte abgleichen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Alle 256 EEPROM-Zellen auslesen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -524,10 +520,6 @@ Befehle:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unbekannter Abgleich: %s (ref, ref-min, ref-max)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ACHTUNG:
 Abgleich für die Referenzwerte ausführen?
 </source>
@@ -584,6 +576,28 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>Temperatur, Summen und Ausgang aufzeichnen, bis unterbrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich fertig !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Abgleich: %s (ref, ref-min, ref-max, gain, delay)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Verstärkung abgleichen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenzwerte, Verstärkung oder Erfassungsverzögerung abgleichen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,8 +1,6 @@
 #include "shell/Formmain.h"
 
-#include "calibration/DelayChoice.h"
-#include "device/MeasurementBlock.h"
-#include "link/Exchange.h"
+#include "calibration/DelayTrial.h"
 #include "shell/UpDown.h"
 #include "ui_Formmain.h"
 
@@ -11,11 +9,6 @@
 namespace kuvot {
 
 namespace {
-// The sensor measures a few cycles with the new delay before it is read,
-// and rests after the read before the next code.
-constexpr int kBeforeReadMs = 500;
-constexpr int kAfterReadMs = 500;
-
 // Keeps the controls that start another operation or change the connection
 // disabled while the calibration runs: at its points where pending events
 // run, a click on one of them would otherwise run a whole operation in the
@@ -64,30 +57,27 @@ void TForm1::bKalClick()
     const std::array<int, kChannels> before{spinners[0]->position(), spinners[1]->position(),
                                             spinners[2]->position()};
 
-    std::array<DelayMeasurement, kDelayCodes> trial;
-    for (int code = 0; code < kDelayCodes; ++code) {
-        const std::uint8_t packed = TrialDelayByte(code);
-        state_.DeviceImage[Field::ucWaitACQtime] = packed;
+    DelayTrialHooks hooks;
+    hooks.codeChosen = [&](int code) {
+        state_.DeviceImage[Field::ucWaitACQtime] = TrialDelayByte(code);
         for (int k = 0; k < kChannels; ++k) {
             spinners[k]->setPosition(code);
             (this->*showDelay[k])();
         }
-        EnsureLinkOpen();
-        if (state_.LinkHandle != 0)
-            SendFrame(link_, state_.LinkHandle, MakeCellWrite(Field::ucWaitACQtime, packed),
-                      state_.AnswerBuffer.data());
-
-        pump_.letPendingEventsRun();
-        services_.clock.pause(kBeforeReadMs);
+    };
+    hooks.pending = [this] { pump_.letPendingEventsRun(); };
+    hooks.readAll = [&] {
         state_.QuietRead = true;
         bbReadClick();
         blocked.apply();
-        // A code whose read-all failed has no measurement and takes no part in the choice.
-        if (state_.ReadDone)
-            trial[code] = PeakPairs(DecodeMeasurementBlock(state_.AnswerBuffer.data()));
-        services_.clock.pause(kAfterReadMs);
-        pump_.letPendingEventsRun();
-    }
+        return state_.ReadDone;
+    };
+    const auto handle = [this] {
+        EnsureLinkOpen();
+        return state_.LinkHandle;
+    };
+    const std::array<DelayMeasurement, kDelayCodes> trial =
+        DelayTrial(link_, handle, state_.AnswerBuffer, hooks);
 
     const DelayChoice choice = ChooseDelays(trial, before);
     for (int k = 0; k < kChannels; ++k) {

@@ -9,27 +9,6 @@
 
 namespace kuvot {
 
-namespace {
-// The sensor goes on adjusting its potentiometers after the acknowledgement.
-constexpr int kAdjustingMs = 800;
-// The sensor stores the new positions before the reconnect switches it off.
-constexpr int kBeforeReconnectMs = 500;
-// A potentiometer at either end has no room left to adjust.
-constexpr int kLowestPosition = 0;
-constexpr int kHighestPosition = 128;
-
-constexpr const char* kLowestLines[] = {
-    QT_TRANSLATE_NOOP("KUVOT", "Poti0, niedrigster Wert erreicht !"),
-    QT_TRANSLATE_NOOP("KUVOT", "Poti1, niedrigster Wert erreicht !"),
-    QT_TRANSLATE_NOOP("KUVOT", "Poti2, niedrigster Wert erreicht !"),
-};
-constexpr const char* kHighestLines[] = {
-    QT_TRANSLATE_NOOP("KUVOT", "Poti0, höchster Wert erreicht !"),
-    QT_TRANSLATE_NOOP("KUVOT", "Poti1, höchster Wert erreicht !"),
-    QT_TRANSLATE_NOOP("KUVOT", "Poti2, höchster Wert erreicht !"),
-};
-} // namespace
-
 void TForm1::bbKalPotisClick()
 {
     ui->bbKalPotis->setVisible(false);
@@ -54,10 +33,10 @@ void TForm1::bbKalPotisClick()
         }
         // The rest runs whatever came of the command: the references are
         // taken anew and the reconnect shows every value the sensor holds.
-        services_.clock.pause(kAdjustingMs);
+        services_.clock.pause(kGainAdjustingMs);
         log_.append(T("Abgleich fertig !"));
         bbLevelClick();
-        services_.clock.pause(kBeforeReconnectMs);
+        services_.clock.pause(kGainBeforeReconnectMs);
         // The connect marks its own read-all quiet right before it runs it;
         // marked here, a connect that fails before its read would leave the
         // person's next read silent.
@@ -65,11 +44,11 @@ void TForm1::bbKalPotisClick()
 
         const std::array<const UpDown*, 3> potis{ui->udPoti0, ui->udPoti1, ui->udPoti2};
         for (std::size_t k = 0; k < potis.size(); ++k)
-            if (potis[k]->position() == kLowestPosition)
-                log_.append(T(kLowestLines[k]));
+            if (potis[k]->position() == kLowestPoti)
+                log_.append(T(kPotiLowestLines[k]));
         for (std::size_t k = 0; k < potis.size(); ++k)
-            if (potis[k]->position() >= kHighestPosition)
-                log_.append(T(kHighestLines[k]));
+            if (potis[k]->position() >= kHighestPoti)
+                log_.append(T(kPotiHighestLines[k]));
     }
     ui->bbKalPotis->setVisible(true);
 }

@@ -3,7 +3,28 @@
 #include "link/AdapterLink.h"
 #include "link/CommandFrame.h"
 
+#include <QtGlobal>
+
 namespace kuvot {
+
+// The sensor goes on adjusting its potentiometers after the acknowledgement.
+constexpr int kGainAdjustingMs = 800;
+// The sensor stores the new positions before the reconnect switches it off.
+constexpr int kGainBeforeReconnectMs = 500;
+// A potentiometer at either end has no room left to adjust.
+constexpr int kLowestPoti = 0;
+constexpr int kHighestPoti = 128;
+
+inline constexpr const char* kPotiLowestLines[] = {
+    QT_TRANSLATE_NOOP("KUVOT", "Poti0, niedrigster Wert erreicht !"),
+    QT_TRANSLATE_NOOP("KUVOT", "Poti1, niedrigster Wert erreicht !"),
+    QT_TRANSLATE_NOOP("KUVOT", "Poti2, niedrigster Wert erreicht !"),
+};
+inline constexpr const char* kPotiHighestLines[] = {
+    QT_TRANSLATE_NOOP("KUVOT", "Poti0, höchster Wert erreicht !"),
+    QT_TRANSLATE_NOOP("KUVOT", "Poti1, höchster Wert erreicht !"),
+    QT_TRANSLATE_NOOP("KUVOT", "Poti2, höchster Wert erreicht !"),
+};
 
 enum class GainCommandResult {
     LinkNotOpen,

@@ -1,9 +1,14 @@
+#include "cli/ImageTransfer.h"
 #include "cli/Subcommands.h"
 
+#include "calibration/DelayTrial.h"
+#include "calibration/GainCommand.h"
 #include "calibration/ReferenceExchange.h"
 #include "device/ReadAllExchange.h"
 #include "shell/Fill.h"
 #include "shell/Translate.h"
+
+#include <algorithm>
 
 namespace kuvot::cli {
 
@@ -41,6 +46,77 @@ ExitStatus ReferenceStepRun(Station& station, const ReferenceStep& step)
     return status;
 }
 
+// Both references, the upper whatever the lower gave, as the window runs them.
+ExitStatus BothReferences(Station& station)
+{
+    const ExitStatus lower = ReferenceStepRun(station, kLowerStep);
+    const ExitStatus upper = ReferenceStepRun(station, kUpperStep);
+    return lower != Success ? lower : upper;
+}
+
+// As the window's gain calibration: the sensor's adjustment, both references
+// and a reconnect whatever came of the command, then the potentiometers that
+// reached an end.
+ExitStatus Gain(Station& station)
+{
+    Console& console = station.console();
+    ExitStatus status = Success;
+    switch (GainCommand(station.link(), station.handle(), station.buffer())) {
+    case GainCommandResult::Accepted:
+        console.message(T("-> Abgleich für Verstärkung wird ausgeführt !"));
+        break;
+    case GainCommandResult::Refused:
+    case GainCommandResult::LinkNotOpen:
+        status = station.transmissionFault();
+        break;
+    }
+    station.clock().pause(kGainAdjustingMs);
+    console.message(T("Abgleich fertig !"));
+    const ExitStatus references = BothReferences(station);
+    station.clock().pause(kGainBeforeReconnectMs);
+    if (const ExitStatus connected = station.reconnect(); connected != Success)
+        return connected;
+    const std::optional<DeviceImage> image = ReadImage(station);
+    if (!image)
+        return station.noAnswer();
+    for (int k = 0; k < 3; ++k)
+        console.result(QStringLiteral("Poti%1=%2").arg(k).arg(image->Poti(k)));
+    for (int k = 0; k < 3; ++k)
+        if (image->Poti(k) == kLowestPoti)
+            console.message(T(kPotiLowestLines[k]));
+    for (int k = 0; k < 3; ++k)
+        if (image->Poti(k) >= kHighestPoti)
+            console.message(T(kPotiHighestLines[k]));
+    return status != Success ? status : references;
+}
+
+// As the window's delay calibration: every code tried on all channels, the
+// best kept per channel and sent with send-all.
+ExitStatus Delay(Station& station)
+{
+    Console& console = station.console();
+    std::optional<DeviceImage> image = ReadImage(station);
+    if (!image)
+        return station.noAnswer();
+    console.message(QStringLiteral("Kalibrierung läuft, bitte warten...."));
+    const std::array<int, kChannels> before{WaitAcqField(image->ucWaitACQtime(), 0),
+                                            WaitAcqField(image->ucWaitACQtime(), 1),
+                                            WaitAcqField(image->ucWaitACQtime(), 2)};
+    DelayTrialHooks hooks;
+    hooks.readAll = [&] { return ReadAllExchange(station.link(), station.handle(), station.buffer()); };
+    const auto trial = DelayTrial(station.link(), [&station] { return station.handle(); }, station.buffer(), hooks);
+    if (std::none_of(trial.begin(), trial.end(), [](const DelayMeasurement& m) { return m.has_value(); }))
+        return station.noAnswer();
+    const DelayChoice choice = ChooseDelays(trial, before);
+    (*image)[Field::ucWaitACQtime] = PackedDelays(choice.codes);
+    if (const ExitStatus sent = SendImage(station, *image); sent != Success)
+        return sent;
+    console.message(QStringLiteral("Kalibrierung beendet, Werte sind übertragen"));
+    for (const QString& line : choice.lines)
+        console.result(line);
+    return Success;
+}
+
 } // namespace
 
 ExitStatus Calibrate(const Run& run, Station* station)
@@ -48,10 +124,11 @@ ExitStatus Calibrate(const Run& run, Station* station)
     const QString what = run.options.arguments[0];
     if (what == QLatin1String("ref-min") || what == QLatin1String("ref-max"))
         return ReferenceStepRun(*station, what == QLatin1String("ref-min") ? kLowerStep : kUpperStep);
-    // "ref": both, the upper whatever the lower gave, as the window runs them.
-    const ExitStatus lower = ReferenceStepRun(*station, kLowerStep);
-    const ExitStatus upper = ReferenceStepRun(*station, kUpperStep);
-    return lower != Success ? lower : upper;
+    if (what == QLatin1String("gain"))
+        return Gain(*station);
+    if (what == QLatin1String("delay"))
+        return Delay(*station);
+    return BothReferences(*station);
 }
 
 } // namespace kuvot::cli

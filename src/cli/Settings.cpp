@@ -1,9 +1,7 @@
+#include "cli/ImageTransfer.h"
 #include "cli/Subcommands.h"
 
 #include "device/IdentityTexts.h"
-#include "device/MeasurementBlock.h"
-#include "device/ReadAllExchange.h"
-#include "device/SendAllExchange.h"
 #include "shell/FileBytes.h"
 #include "shell/Fill.h"
 #include "shell/SettingsFile.h"
@@ -12,20 +10,6 @@
 #include <QFileInfo>
 
 namespace kuvot::cli {
-
-namespace {
-// As the window's connect waits before its read-all.
-constexpr int kAfterConnectMs = 250;
-
-// The sensor's parameter cells as they are now.
-std::optional<DeviceImage> ReadImage(Station& station)
-{
-    station.clock().pause(kAfterConnectMs);
-    if (!ReadAllExchange(station.link(), station.handle(), station.buffer()))
-        return std::nullopt;
-    return DecodeMeasurementBlock(station.buffer().data()).parameters;
-}
-} // namespace
 
 // The window saves what its editors hold; here that is what the sensor holds.
 ExitStatus Save(const Run& run, Station* station)
@@ -53,9 +37,7 @@ Problem CheckLoad(const Options& options)
     return {};
 }
 
-// The file's eleven bytes over what the sensor holds, sent as send-all sends
-// them. Beyond the window's check that the read-back answers, the cells read
-// back must be the ones sent: a script has no eyes on the values.
+// The file's eleven bytes over what the sensor holds, sent as send-all sends them.
 ExitStatus Load(const Run& run, Station* station)
 {
     const SettingsValues values = ReadSettings(ReadFileBytes(run.options.arguments[0]).value_or(std::string()));
@@ -65,26 +47,10 @@ ExitStatus Load(const Run& run, Station* station)
         return station->noAnswer();
     for (std::size_t i = 0; i < kSettingsBytes.size(); ++i)
         (*image)[kSettingsBytes[i].field] = values.bytes[i];
-
-    SendAllHooks hooks;
-    hooks.passStart = [&] { run.console.message(T("Übertrage die Einstellungen...")); };
-    hooks.cellSent = [&](int cell) {
-        run.console.progress(T("Übertrage"), cell + 1, static_cast<int>(kDeviceImageSize));
-    };
-    hooks.afterWrites = [&] { run.console.message(T("Prüfe die Übertragung...")); };
-    hooks.readBack = [&] { return ReadAllExchange(station->link(), station->handle(), station->buffer()); };
-    const SendAllOutcome outcome = SendAllExchange(
-        station->link(), [station] { return station->handle(); }, *image, station->buffer(), hooks);
-    if (!outcome.done) {
-        run.console.message(T("Fehler beim Auslesen der Einstellungen!"));
-        return NoAnswer;
-    }
-    if (!std::equal(image->bytes.begin(), image->bytes.end(), station->buffer().begin())) {
-        run.console.message(T("Fehler beim Übertragen der Einstellungen!"));
-        return VerificationFailed;
-    }
-    run.console.result(T("Die Einstellungen wurden übertragen!"));
-    return Success;
+    const ExitStatus sent = SendImage(*station, *image);
+    if (sent == Success)
+        run.console.result(T("Die Einstellungen wurden übertragen!"));
+    return sent;
 }
 
 } // namespace kuvot::cli

@@ -38,10 +38,15 @@ Problem CheckPoke(const Options& options)
 
 Problem CheckCalibration(const Options& options)
 {
-    static const QStringList kKinds{"ref", "ref-min", "ref-max"};
+    static const QStringList kKinds{"ref", "ref-min", "ref-max", "gain", "delay"};
     if (!kKinds.contains(options.arguments[0]))
-        return Usage(Fill(T("Unbekannter Abgleich: %s (ref, ref-min, ref-max)"), {options.arguments[0]}));
+        return Usage(Fill(T("Unbekannter Abgleich: %s (ref, ref-min, ref-max, gain, delay)"), {options.arguments[0]}));
     return {};
+}
+
+QString SendAllQuestion(const Options&)
+{
+    return T("ACHTUNG:\nSollen alle Einstellungen übertragen werden ?\n");
 }
 
 QString CalibrationQuestion(const Options& options)
@@ -50,6 +55,10 @@ QString CalibrationQuestion(const Options& options)
         return T(kLowerStep.question);
     if (options.arguments[0] == QLatin1String("ref-max"))
         return T(kUpperStep.question);
+    if (options.arguments[0] == QLatin1String("gain"))
+        return T("ACHTUNG:\nVerstärkung abgleichen?\n");
+    if (options.arguments[0] == QLatin1String("delay"))
+        return SendAllQuestion(options);
     return T("ACHTUNG:\nAbgleich für die Referenzwerte ausführen?\n");
 }
 
@@ -70,10 +79,6 @@ QString UpdateQuestion(const Options&)
              "funktionsfähig!\n\nIch erkläre mich damit einverstanden.\n");
 }
 
-QString SendAllQuestion(const Options&)
-{
-    return T("ACHTUNG:\nSollen alle Einstellungen übertragen werden ?\n");
-}
 
 constexpr Subcommand kSubcommands[] = {
     {"list", "", QT_TRANSLATE_NOOP("KUVOT", "Adapter mit Port-ID und Chip-Typ auflisten"), 0, false, ListAdapters},
@@ -83,7 +88,8 @@ constexpr Subcommand kSubcommands[] = {
     {"save", "FILE.ini", QT_TRANSLATE_NOOP("KUVOT", "Einstellungen des Geräts in eine Datei schreiben"), 1, true, Save},
     {"load", "FILE.ini", QT_TRANSLATE_NOOP("KUVOT", "Einstellungen aus einer Datei übertragen und prüfen"), 1, true,
      Load, CheckLoad, SendAllQuestion},
-    {"calibrate", "ref|ref-min|ref-max", QT_TRANSLATE_NOOP("KUVOT", "Referenzwerte abgleichen"), 1, true,
+    {"calibrate", "ref|ref-min|ref-max|gain|delay",
+     QT_TRANSLATE_NOOP("KUVOT", "Referenzwerte, Verstärkung oder Erfassungsverzögerung abgleichen"), 1, true,
      Calibrate, CheckCalibration, CalibrationQuestion},
     {"log", "--interval S --rule up|down|change --csv|--ascii FILE [--samples N]",
      QT_TRANSLATE_NOOP("KUVOT", "Temperatur, Summen und Ausgang aufzeichnen, bis unterbrochen"), 0, true, Log,

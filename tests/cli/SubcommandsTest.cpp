@@ -106,6 +106,24 @@ TEST(Subcommands, CalibrationsAreCountedAcrossRuns)
     EXPECT_EQ(Counts(after.out), (std::vector<int>{was[0], was[1] + 2, was[2] + 1, was[3]}));
 }
 
+TEST(Subcommands, GainAndDelayCalibrationsAsTheWindowRunsThem)
+{
+    KeptSensor sensor;
+    const std::vector<int> was = Counts(sensor.run({"counters"}).out);
+    const ToolRun gain = sensor.run({"--yes", "calibrate", "gain"});
+    ASSERT_EQ(gain.status, 0) << gain.err.toStdString();
+    EXPECT_EQ(gain.out.count("Abgleich OK -> "), 2) << "both references follow the adjustment";
+    EXPECT_TRUE(gain.out.contains("\nPoti2=")) << gain.out.toStdString();
+    EXPECT_EQ(Counts(sensor.run({"counters"}).out), (std::vector<int>{was[0], was[1] + 1, was[2] + 1, was[3] + 1}));
+
+    ASSERT_EQ(sensor.run({"--yes", "poke", "11", "0"}).status, 0);
+    const ToolRun delay = sensor.run({"--yes", "calibrate", "delay"});
+    ASSERT_EQ(delay.status, 0) << delay.err.toStdString();
+    EXPECT_TRUE(delay.out.startsWith("CH0:\n")) << delay.out.toStdString();
+    // 6,5us, 7,5us and 5,5us for CH0-CH2 on the simulated sensor: codes 1, 2, 0.
+    EXPECT_EQ(sensor.run({"peek", "11"}).out, "Adr:11 -> 0x09 (9)\n");
+}
+
 TEST(Subcommands, SetIdTakesIdAndTkFromTheFileAndVerifiesThem)
 {
     KeptSensor sensor;

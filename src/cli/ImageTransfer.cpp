@@ -1,0 +1,46 @@
+#include "cli/ImageTransfer.h"
+
+#include "device/MeasurementBlock.h"
+#include "device/ReadAllExchange.h"
+#include "device/SendAllExchange.h"
+#include "shell/Translate.h"
+
+#include <algorithm>
+
+namespace kuvot::cli {
+
+namespace {
+// As the window's connect waits before its read-all.
+constexpr int kAfterConnectMs = 250;
+} // namespace
+
+std::optional<DeviceImage> ReadImage(Station& station)
+{
+    station.clock().pause(kAfterConnectMs);
+    if (!ReadAllExchange(station.link(), station.handle(), station.buffer()))
+        return std::nullopt;
+    return DecodeMeasurementBlock(station.buffer().data()).parameters;
+}
+
+ExitStatus SendImage(Station& station, const DeviceImage& image)
+{
+    Console& console = station.console();
+    SendAllHooks hooks;
+    hooks.passStart = [&] { console.message(T("Übertrage die Einstellungen...")); };
+    hooks.cellSent = [&](int cell) { console.progress(T("Übertrage"), cell + 1, static_cast<int>(kDeviceImageSize)); };
+    hooks.afterWrites = [&] { console.message(T("Prüfe die Übertragung...")); };
+    hooks.readBack = [&] { return ReadAllExchange(station.link(), station.handle(), station.buffer()); };
+    const SendAllOutcome outcome =
+        SendAllExchange(station.link(), [&station] { return station.handle(); }, image, station.buffer(), hooks);
+    if (!outcome.done) {
+        console.message(T("Fehler beim Auslesen der Einstellungen!"));
+        return NoAnswer;
+    }
+    if (!std::equal(image.bytes.begin(), image.bytes.end(), station.buffer().begin())) {
+        console.message(T("Fehler beim Übertragen der Einstellungen!"));
+        return VerificationFailed;
+    }
+    return Success;
+}
+
+} // namespace kuvot::cli

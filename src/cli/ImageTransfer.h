@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/Station.h"
+#include "device/DeviceImage.h"
+
+#include <optional>
+
+namespace kuvot::cli {
+
+// The sensor's parameter cells as they are now, after the settling pause the
+// window's connect makes before its read-all.
+std::optional<DeviceImage> ReadImage(Station& station);
+
+// Send-all of `image`. Beyond the window's check that the read-back answers,
+// the cells read back must be the ones sent: a script has no eyes on them.
+ExitStatus SendImage(Station& station, const DeviceImage& image);
+
+} // namespace kuvot::cli
