@@ -52,11 +52,6 @@ std::vector<std::pair<long long, int>> ModeLineSteps(sim::SimAdapter& adapter)
     return steps;
 }
 
-long long Ms(Clock::Time t)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(t).count();
-}
-
 } // namespace
 
 TEST(Connect, DrivesTheSensorIntoSetupModeAndShowsWhatItIs)
@@ -101,9 +96,9 @@ TEST(Connect, DrivesTheSensorIntoSetupModeAndShowsWhatItIs)
     ASSERT_EQ(identify.size(), 1u);
     ASSERT_EQ(readAll.size(), 1u);
     ASSERT_EQ(version.size(), 1u);
-    EXPECT_GE(Ms(identify[0] - h.driver.adapter(0).pinLog().back().at), 50);
-    EXPECT_GE(Ms(readAll[0] - h.lastAnswerEndBefore(readAll[0])), 250);
-    EXPECT_GE(Ms(version[0] - h.lastAnswerEndBefore(version[0])), 250);
+    EXPECT_EQ(identify[0] - h.driver.adapter(0).pinLog().back().at, 50ms);
+    EXPECT_EQ(readAll[0] - h.lastAnswerEndBefore(readAll[0]), 250ms);
+    EXPECT_EQ(version[0] - h.lastAnswerEndBefore(version[0]), 250ms);
 
     EXPECT_EQ(h.logLines(), QStringList({"Mit Gerät verbunden. ID: 300", "Gerät V2.3",
                                          "Manager-Software V2.50.x ist kompatibel"}));
