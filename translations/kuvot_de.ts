@@ -578,5 +578,9 @@ Sollen alle Einstellungen übertragen werden ?
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die ID-Datei ist größer als %d MiB und wurde nicht gelesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

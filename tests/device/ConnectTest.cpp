@@ -1,3 +1,4 @@
+#include "identity/IdFile.h"
 #include "shell/Colors.h"
 #include "support/MainWindowHarness.h"
 
@@ -250,6 +251,30 @@ TEST_P(ConnectIdLookup, AdministratorSeesTheIdFileEntry)
     EXPECT_EQ(h.ui().edID->text(), "300");
     EXPECT_TRUE(h.ui().bbRead->isEnabled()) << "the connect goes on either way";
     EXPECT_EQ(h.frameStarts(kVersion).size(), 1u);
+}
+
+TEST(Connect, IdFileRefusedForItsSizeSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ids.json");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"IDS":[{"ID":300,"TYP":"T"}]} )");
+        ASSERT_TRUE(file.resize(qint64{kIdFileMaxBytes} + 1)); // sparse: nothing much is written
+    }
+    MainWindowHarness h;
+    h.addAdapter();
+    h.settings().setValue("Admin", 1);
+    h.settings().setValue("edPfadID", path);
+    h.open();
+    h.clearLog();
+
+    h.ui().bbConnect->click();
+
+    EXPECT_EQ(h.ui().lblTypID->text(), "Die ID wurde NICHT gefunden!!!");
+    EXPECT_EQ(h.logLines().mid(1, 2), QStringList({"Die ID wurde NICHT gefunden!!!",
+                                                  "Die ID-Datei ist größer als 64 MiB und wurde nicht gelesen."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
