@@ -17,7 +17,7 @@ inline constexpr int kNoTk = -1;
 // IDs with a type and a 900-character legend each stay below it. It is
 // refused unread, which also bounds the memory of the parse: a real list
 // takes about 2.5 times its size, a file of millions of tiny entries at the
-// limit about 1.3 GB.
+// limit about 1.5 GB.
 inline constexpr std::uintmax_t kIdFileMaxMiB = 64;
 inline constexpr std::uintmax_t kIdFileMaxBytes = kIdFileMaxMiB << 20;
 
