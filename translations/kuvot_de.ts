@@ -40,74 +40,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Summe    :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SummeTK  :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Öffner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schließer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RefMin   :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LevelMax :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MessSwitch:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LevelMin :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DeltaLevel:-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dyn=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die gespeicherten Einstellungen in &quot;%1&quot; konnten nicht gelesen werden, es gelten die Vorgabewerte.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die gespeicherten Einstellungen in &quot;%1&quot; sind beschädigt, was sich nicht lesen ließ, hat seinen Vorgabewert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%d,5us keine Messung</source>
         <translation type="unfinished"></translation>
     </message>
@@ -188,6 +120,62 @@ Abgleich für oberen Referenzwert ausführen?
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Summe    :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SummeTK  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RefMin   :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LevelMax :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MessSwitch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LevelMin :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeltaLevel:-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dyn=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Fehler: %s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -251,6 +239,18 @@ Bitte neu verbinden!</source>
     </message>
     <message>
         <source>Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer in die Gruppe plugdev aufnehmen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherter Wert &quot;%1&quot; ist ungültig, der Vorgabewert gilt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Einstellungen in &quot;%1&quot; sind beschädigt, was sich nicht lesen ließ, hat seinen Vorgabewert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Einstellungen in &quot;%1&quot; konnten nicht gelesen werden, es gelten die Vorgabewerte.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -897,6 +897,10 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID-Datei ist größer als %d MiB und wurde nicht gelesen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
