@@ -27,4 +27,13 @@ struct BenchWindow {
     TForm1 window;
 };
 
+// Runs a handler as the window runs a person's click: events that arrive
+// meanwhile are held until it ends.
+template <class Handler>
+void Click(TForm1& window, Handler handler)
+{
+    EventPump::HandlerScope scope(window.pump());
+    handler();
+}
+
 } // namespace kuvot::bench

@@ -61,13 +61,6 @@ double Mean(const std::vector<double>& values)
     return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
-template <class Handler>
-void Click(TForm1& window, Handler handler)
-{
-    EventPump::HandlerScope scope(window.pump());
-    handler();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,7 +74,7 @@ int main(int argc, char** argv)
     TForm1& window = bench.window;
     window.show();
 
-    Click(window, [&] { window.bbConnectClick(); });
+    bench::Click(window, [&] { window.bbConnectClick(); });
     if (!window.state().ReadDone) {
         std::puts("the connect did not read the simulated sensor");
         return 1;
@@ -102,7 +95,7 @@ int main(int argc, char** argv)
     window.form().sbAbfrage->setChecked(true);
     const double wall0 = WallSeconds();
     const double cpu0 = CpuSeconds();
-    Click(window, [&] { window.sbAbfrageClick(); });
+    bench::Click(window, [&] { window.sbAbfrageClick(); });
     QTimer::singleShot(kPollSeconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
     const double wall = WallSeconds() - wall0;

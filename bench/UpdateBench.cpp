@@ -83,13 +83,6 @@ private:
     QString path_;
 };
 
-template <class Handler>
-void Click(TForm1& window, Handler handler)
-{
-    EventPump::HandlerScope scope(window.pump());
-    handler();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,7 +101,7 @@ int main(int argc, char** argv)
     TForm1 window({*driver, clock, prompts, settings});
     window.show();
 
-    Click(window, [&] { window.bbConnectClick(); });
+    bench::Click(window, [&] { window.bbConnectClick(); });
     if (!window.state().ReadDone) {
         std::puts("the connect did not read the simulated sensor");
         return 1;
@@ -118,7 +111,7 @@ int main(int argc, char** argv)
     line.clearLog();
     const double wall0 = WallSeconds();
     const double cpu0 = CpuSeconds();
-    Click(window, [&] { window.bbUpdateClick(); });
+    bench::Click(window, [&] { window.bbUpdateClick(); });
     const double wall = WallSeconds() - wall0;
     const double cpu = CpuSeconds() - cpu0;
 

@@ -37,15 +37,20 @@ std::string Text(const cJSON* item)
     return text ? ValidUtf8(text) : std::string{};
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text)
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text, bool& oversized)
 {
+    oversized = false;
     // Only a regular file: a FIFO would block the open, a device never ends.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return false;
     const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kIdFileMaxBytes)
+    if (error)
         return false;
+    if (size > kIdFileMaxBytes) {
+        oversized = true;
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;
@@ -58,8 +63,10 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text)
         text.resize(had + want);
         file.read(text.data() + had, static_cast<std::streamsize>(want));
         text.resize(had + static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kIdFileMaxBytes)
+        if (text.size() > kIdFileMaxBytes) {
+            oversized = true;
             return false;
+        }
         if (!file)
             return !file.bad();
         want = 64 * 1024;
@@ -69,10 +76,14 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text)
 } // namespace
 
 int IdFileLookup(const std::filesystem::path& path, int id, std::string& date, std::string& type, int& tk,
-                 std::string& legend)
+                 std::string& legend, bool* oversized)
 {
     std::string json;
-    if (!ReadWholeFile(path, json))
+    bool tooLarge = false;
+    const bool read = ReadWholeFile(path, json, tooLarge);
+    if (oversized)
+        *oversized = tooLarge;
+    if (!read)
         return -1;
     return IdTextLookup(json, id, date, type, tk, legend);
 }
@@ -80,9 +91,14 @@ int IdFileLookup(const std::filesystem::path& path, int id, std::string& date, s
 int IdTextLookup(const std::string& json, int id, std::string& date, std::string& type, int& tk,
                  std::string& legend)
 {
+    // Decoded as a whole before parsing, so that escapes (pure ASCII) and
+    // the file's own bytes end up in one encoding.
+    const bool utf8 = ValidUtf8(json) == json;
+    const std::string decoded = utf8 ? std::string{} : Windows1252ToUtf8(json);
+    const std::string& text = utf8 ? json : decoded;
     // cJSON refuses nesting deeper than its limit, so a deeply nested file
     // gives no tree rather than a stack overflow.
-    const Tree tree(cJSON_Parse(json.c_str()));
+    const Tree tree(cJSON_Parse(text.c_str()));
     if (!tree)
         return -1;
 
@@ -166,6 +182,35 @@ std::string ValidUtf8(std::string_view bytes)
         else
             text += kReplacement;
         i += taken;
+    }
+    return text;
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes)
+{
+    // 0x80-0x9F; 0 marks the five the code page leaves undefined.
+    static constexpr char16_t kHigh[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    };
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        char16_t code = byte;
+        if (byte >= 0x80 && byte <= 0x9F)
+            code = kHigh[byte - 0x80] != 0 ? kHigh[byte - 0x80] : char16_t{0xFFFD};
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
     }
     return text;
 }

@@ -13,20 +13,25 @@ inline constexpr const char* kIdNotFoundText = "Die ID wurde NICHT gefunden!!!";
 // TK output meaning "the entry gives no TK" (also what the callers preset).
 inline constexpr int kNoTk = -1;
 
-// An ID file larger than this is not a list of 16-bit device IDs (every ID
-// with a long legend is a few megabytes); it is refused unread. The parsed
-// tree takes up to about 40 times the text, so the limit also bounds memory.
-inline constexpr std::uintmax_t kIdFileMaxBytes = 16u << 20;
+// An ID file larger than this is not a list of 16-bit device IDs: all 65536
+// IDs with a type and a 900-character legend each stay below it. It is
+// refused unread, which also bounds the memory of the parse: a real list
+// takes about 2.5 times its size, a file of millions of tiny entries at the
+// limit about 1.5 GB.
+inline constexpr std::uintmax_t kIdFileMaxMiB = 64;
+inline constexpr std::uintmax_t kIdFileMaxBytes = kIdFileMaxMiB << 20;
 
 // Looks `id` up in the JSON ID file at `path`. Returns 0 when an entry with
 // that ID was found, -1 otherwise (missing, unreadable or oversized file, not
-// JSON, no "IDS" array, no such entry). Outputs the file does not supply keep
+// JSON, no "IDS" array, no such entry); `oversized`, when given, tells whether
+// the file was refused for its size. Outputs the file does not supply keep
 // the values the caller preset; `date` is set from "DATE" whether or not the
 // ID was found. Texts come out as valid UTF-8.
 int IdFileLookup(const std::filesystem::path& path, int id, std::string& date, std::string& type, int& tk,
-                 std::string& legend);
+                 std::string& legend, bool* oversized = nullptr);
 
-// The same over the file's contents.
+// The same over the file's contents, read as UTF-8 when they are valid UTF-8
+// and as Windows-1252 otherwise (as files saved by Windows tools are).
 int IdTextLookup(const std::string& json, int id, std::string& date, std::string& type, int& tk,
                  std::string& legend);
 
@@ -37,5 +42,9 @@ std::string IdEntryCaption(const std::string& type, const std::string& legend, i
 // The file's bytes as UTF-8, each ill-formed sequence replaced by U+FFFD, so
 // that no raw byte from the file reaches a label.
 std::string ValidUtf8(std::string_view bytes);
+
+// Windows-1252 bytes as UTF-8; the five bytes the code page leaves undefined
+// become U+FFFD.
+std::string Windows1252ToUtf8(std::string_view bytes);
 
 } // namespace kuvot

@@ -57,13 +57,16 @@ int AdapterLink::EnumerateAdapters(int maxCount, std::vector<AdapterEntry>& list
 
 FtHandle AdapterLink::OpenAdapter(PortId portId, unsigned baud)
 {
+    openProblem_.clear();
     std::vector<AdapterEntry> list;
     EnumerateAdapters(kOpenSearchLimit, list);
     for (const AdapterEntry& entry : list) {
         if (entry.portId != portId)
             continue;
         FtHandle handle = 0;
-        if (driver_.open(entry.deviceIndex, handle) != FtOk)
+        const int status = driver_.open(entry.deviceIndex, handle);
+        openProblem_ = driver_.lastProblem();
+        if (status != FtOk)
             return 0;
         driver_.setBaudRate(handle, baud);
         driver_.setDataCharacteristics(handle, 8, 0, 0);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace kuvot {
@@ -37,6 +38,11 @@ public:
     int EnumerateAdapters(int maxCount, std::vector<AdapterEntry>& list);
     int ReadPortId(unsigned deviceIndex, PortId& portId);
     FtHandle OpenAdapter(PortId portId, unsigned baud);
+    // What the driver said about the adapter the last OpenAdapter chose: why
+    // its open failed, or what is wrong with it though it opened. Empty when
+    // there was nothing to say or no adapter had that PortId; what the search
+    // met on the other adapters is never here.
+    const std::string& OpenProblem() const { return openProblem_; }
     // Opens the adapter unless `link` is already open; `opened` hears whether
     // the attempt worked (the window colours its adapter selector by it).
     void EnsureLinkOpen(FtHandle& link, PortId portId, unsigned baud,
@@ -54,6 +60,7 @@ private:
 
     FtdiDriver& driver_;
     Clock& clock_;
+    std::string openProblem_;
 };
 
 } // namespace kuvot

@@ -62,7 +62,9 @@ public:
     virtual int setBitMode(FtHandle handle, std::uint8_t mask, std::uint8_t mode) = 0;
 
     // One sentence on why the last failed operation failed (for instance a
-    // missing access right), or empty; for the user's log, not for logic.
+    // missing access right), or what is wrong with the adapter the last
+    // open attempt opened; empty when there is nothing to say. Each open
+    // attempt starts it afresh. For the user's log, not for logic.
     virtual std::string lastProblem() const { return {}; }
 };
 

@@ -1,6 +1,7 @@
 #include "link/LibFtdiDriver.h"
 
-#include <QtGlobal>
+#include "link/AdapterProblems.h"
+
 #include <ftdi.h>
 #include <libusb.h>
 
@@ -31,21 +32,6 @@ constexpr int kFt232rCbusWord = 0x0A;
 constexpr int kFtxCbus23Word = 0x0E;
 
 constexpr unsigned kChipUnknown = 3;
-
-const char* const kNoPermission = QT_TRANSLATE_NOOP("KUVOT",
-    "Keine Zugriffsrechte auf den USB-Adapter: das Paket kuvot-manager (udev-Regel 70-kuvot-adapter.rules) "
-    "installieren und den Adapter neu einstecken; außerhalb der Sitzung am Bildschirm zusätzlich den Benutzer "
-    "in die Gruppe plugdev aufnehmen.");
-const char* const kBusy = QT_TRANSLATE_NOOP("KUVOT",
-    "Der USB-Adapter ist belegt: ein anderes Programm oder ein Treiber des Systems benutzt ihn.");
-const char* const kGone = QT_TRANSLATE_NOOP("KUVOT", "Der USB-Adapter ist nicht mehr angeschlossen.");
-const char* const kOpenFailed = QT_TRANSLATE_NOOP("KUVOT", "Der USB-Adapter lässt sich nicht öffnen.");
-const char* const kNoUsb = QT_TRANSLATE_NOOP("KUVOT", "Der USB-Zugriff des Systems ist nicht verfügbar.");
-const char* const kLinkBroken = QT_TRANSLATE_NOOP("KUVOT", "Die Verbindung zum USB-Adapter ist unterbrochen.");
-const char* const kEepromUnreadable = QT_TRANSLATE_NOOP("KUVOT", "Das EEPROM des USB-Adapters lässt sich nicht lesen.");
-const char* const kCbusNotIo = QT_TRANSLATE_NOOP("KUVOT",
-    "CBUS2 und CBUS3 sind im EEPROM des USB-Adapters nicht als I/O eingestellt: "
-    "der Sensor lässt sich mit diesem Adapter nicht umschalten.");
 
 struct ContextRelease {
     void operator()(ftdi_context* ctx) const
@@ -108,8 +94,6 @@ struct LibFtdiDriver::Device {
     unsigned type = 0;
     // 0 until set: a read then looks once and returns what has arrived.
     unsigned readTimeoutMs = 0;
-    // The last CBUS mask: the chip cannot report direction or output latch.
-    std::uint8_t cbusMask = 0;
 };
 
 LibFtdiDriver::LibFtdiDriver(Clock& clock) : clock_(clock) {}
@@ -124,7 +108,7 @@ LibFtdiDriver::Device* LibFtdiDriver::find(FtHandle handle)
 
 int LibFtdiDriver::ioFailure()
 {
-    problem_ = kLinkBroken;
+    problem_ = AdapterProblem::LinkBroken;
     return FtIoError;
 }
 
@@ -135,12 +119,12 @@ int LibFtdiDriver::createDeviceInfoList(unsigned& count)
     problem_.clear();
     Context ctx(ftdi_new());
     if (!ctx) {
-        problem_ = kNoUsb;
+        problem_ = AdapterProblem::NoUsb;
         return FtIoError;
     }
     DeviceList list;
     if (FindAll(ctx.get(), list) < 0) {
-        problem_ = kNoUsb;
+        problem_ = AdapterProblem::NoUsb;
         return FtIoError;
     }
     for (ftdi_device_list* entry = list.get(); entry != nullptr; entry = entry->next) {
@@ -170,13 +154,16 @@ int LibFtdiDriver::getDeviceInfoDetail(unsigned index, FtDeviceInfo& info)
 int LibFtdiDriver::open(unsigned index, FtHandle& handle)
 {
     handle = 0;
+    // Each attempt tells only of itself: a busy adapter met during a search
+    // must not be blamed on the next one that opens fine.
+    problem_.clear();
     if (index >= listed_.size())
         return FtDeviceNotFound;
     const ListedDevice& listed = listed_[index];
 
     Context ctx(ftdi_new());
     if (!ctx) {
-        problem_ = kNoUsb;
+        problem_ = AdapterProblem::NoUsb;
         return FtIoError;
     }
     ctx->module_detach_mode = AUTO_DETACH_REATACH_SIO_MODULE;
@@ -187,7 +174,7 @@ int LibFtdiDriver::open(unsigned index, FtHandle& handle)
     // again in this one, by its place on the bus.
     DeviceList list;
     if (FindAll(ctx.get(), list) < 0) {
-        problem_ = kNoUsb;
+        problem_ = AdapterProblem::NoUsb;
         return FtIoError;
     }
     libusb_device* dev = nullptr;
@@ -195,15 +182,15 @@ int LibFtdiDriver::open(unsigned index, FtHandle& handle)
         if (libusb_get_bus_number(entry->dev) == listed.bus && libusb_get_device_address(entry->dev) == listed.address)
             dev = entry->dev;
     if (dev == nullptr) {
-        problem_ = kGone;
+        problem_ = AdapterProblem::Gone;
         return FtDeviceNotFound;
     }
 
     // Resets the chip and sets 9600 baud; the caller configures the line.
     if (const int status = ftdi_usb_open_dev(ctx.get(), dev); status != 0) {
-        problem_ = OpenFailedForLackOfRights(status) ? kNoPermission
-                   : OpenFailedAsBusy(status)        ? kBusy
-                                                     : kOpenFailed;
+        problem_ = OpenFailedForLackOfRights(status) ? AdapterProblem::NoPermission
+                   : OpenFailedAsBusy(status)        ? AdapterProblem::Busy
+                                                     : AdapterProblem::OpenFailed;
         return FtDeviceNotOpened;
     }
     list.reset();
@@ -235,7 +222,7 @@ void LibFtdiDriver::checkCbusConfiguration(Device& device)
         modeLinesAreIo = (word & 0xFF) == CBUSX_IOMODE && (word >> 8) == CBUSX_IOMODE;
     }
     if (!modeLinesAreIo)
-        problem_ = kCbusNotIo;
+        problem_ = AdapterProblem::CbusNotIo;
 }
 
 int LibFtdiDriver::close(FtHandle handle)
@@ -257,7 +244,7 @@ int LibFtdiDriver::readEE(FtHandle handle, unsigned wordAddress, std::uint16_t& 
         return FtInvalidParameter;
     unsigned short word = 0;
     if (ftdi_read_eeprom_location(device->ctx.get(), static_cast<int>(wordAddress), &word) != 0) {
-        problem_ = kEepromUnreadable;
+        problem_ = AdapterProblem::EepromUnreadable;
         return FtEepromReadFailed;
     }
     value = word;
@@ -355,7 +342,7 @@ int LibFtdiDriver::read(FtHandle handle, std::uint8_t* buffer, unsigned length, 
     // libftdi returns after one USB packet, with no data when the sensor sent
     // none within a latency period: the whole read needs its own deadline.
     // Each empty call blocks for that period, so the loop does not spin.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(device->readTimeoutMs);
+    const Clock::Time deadline = clock_.now() + std::chrono::milliseconds(device->readTimeoutMs);
     while (received < length) {
         const int got = ftdi_read_data(device->ctx.get(), buffer + received, static_cast<int>(length - received));
         // A USB time-out is just an empty turn; the deadline decides.
@@ -363,7 +350,7 @@ int LibFtdiDriver::read(FtHandle handle, std::uint8_t* buffer, unsigned length, 
             return ioFailure();
         if (got > 0)
             received += static_cast<unsigned>(got);
-        if (received == length || std::chrono::steady_clock::now() >= deadline)
+        if (received == length || clock_.now() >= deadline)
             break;
         clock_.idle();
     }
@@ -417,11 +404,8 @@ int LibFtdiDriver::getBitMode(FtHandle handle, std::uint8_t& pins)
     unsigned char levels = 0;
     if (ftdi_read_pins(device->ctx.get(), &levels) != 0)
         return ioFailure();
-    // A line we drive reports the level we drive it to: the sensor's supply
-    // hangs on one, and a loaded output may read back below its threshold,
-    // which the next change of the other line would then write out.
-    const auto driven = static_cast<std::uint8_t>(device->cbusMask >> 4);
-    pins = static_cast<std::uint8_t>(((levels & ~driven) | (device->cbusMask & driven)) & 0x0F);
+    // The levels on the pins, driven or not, as the chip driver reports them.
+    pins = static_cast<std::uint8_t>(levels & 0x0F);
     return FtOk;
 }
 
@@ -434,7 +418,6 @@ int LibFtdiDriver::setBitMode(FtHandle handle, std::uint8_t mask, std::uint8_t m
         return FtInvalidParameter;
     if (ftdi_set_bitmode(device->ctx.get(), mask, mode) != 0)
         return ioFailure();
-    device->cbusMask = mode == kBitModeCbus ? mask : 0;
     return FtOk;
 }
 

@@ -39,8 +39,9 @@ public:
     int getBitMode(FtHandle handle, std::uint8_t& pins) override;
     int setBitMode(FtHandle handle, std::uint8_t mask, std::uint8_t mode) override;
 
-    // Starts empty with each new device list; a failure, or an adapter whose
-    // mode lines are not set up for I/O, leaves its sentence here.
+    // Starts empty with each new device list and each open attempt; a
+    // failure, or an adapter whose mode lines are not set up for I/O, leaves
+    // its sentence here.
     std::string lastProblem() const override { return problem_; }
 
 private:

@@ -151,9 +151,10 @@ void TForm1::EnsureLinkOpen()
 {
     link_.EnsureLinkOpen(state_.LinkHandle, state_.PortId, kSensorBaud, [this](bool opened) {
         SetBackground(*ui->cbCom, opened ? StatusColor::Green : StatusColor::Red);
-        // The driver knows why an open failed (no access right, adapter busy)
-        // or what is wrong with an adapter that did open.
-        if (const std::string problem = services_.driver.lastProblem(); !problem.empty())
+        // Why the chosen adapter did not open (no access right, adapter busy),
+        // or what is wrong with it though it did; never what the search met
+        // on the other adapters.
+        if (const std::string& problem = link_.OpenProblem(); !problem.empty())
             log_.append(T(QString::fromStdString(problem)));
     });
 }

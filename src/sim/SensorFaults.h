@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@ enum class AnswerFault {
     Short,       // the last `dropBytes` bytes are never sent
     BadChecksum, // the last byte is off by one
     WrongAck,    // a one-byte acknowledgement comes back as 0x00
+    Late,        // the whole answer comes `delay` later (a sensor slowed by a fault)
 };
 
 // One switchable fault: which requests it hits and how often, e.g.
@@ -47,6 +49,11 @@ struct FaultRule {
         dropBytes = bytes;
         return *this;
     }
+    FaultRule& delayedBy(std::chrono::microseconds by)
+    {
+        delay = by;
+        return *this;
+    }
 
     AnswerFault kind;
     // Requests it applies to; unset matches any. For a command, data is the
@@ -55,6 +62,7 @@ struct FaultRule {
     std::optional<std::uint8_t> address;
     int remaining = -1; // answers it still spoils; -1 = all of them
     unsigned dropBytes = 1;
+    std::chrono::microseconds delay{0};
 };
 
 // What the bootloader answers for one block instead of programming it.

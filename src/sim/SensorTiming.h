@@ -27,6 +27,12 @@ constexpr Time kStrapSettle = 30ms;
 // The reference and gain calibrations measure for this long before answering
 // (the program waits 400 ms).
 constexpr Time kCalibrationTime = 300ms;
+// Storing one written cell in the EEPROM (erase and write). Written cells
+// wait their turn in the firmware's queue while frames keep arriving every
+// 12.5 ms, so the 24 cells of a send-all are stored about 70 ms after its
+// last frame (the program waits 450 ms); a request that comes while cells
+// are being stored is lost.
+constexpr Time kCellStoreTime = 15ms;
 // Writing one 64-byte block into the flash.
 constexpr Time kBlockProgramTime = 20ms;
 

@@ -1,5 +1,7 @@
 #include "sim/SimAdapter.h"
 
+#include "link/AdapterProblems.h"
+
 #include <algorithm>
 
 namespace kuvot::sim {
@@ -72,9 +74,11 @@ int SimAdapter::setBitMode(std::uint8_t mask, std::uint8_t mode)
     if (mode != 0 && mode != kBitModeCbus)
         return FtInvalidParameter; // the program has no use for the other modes
     sync();
+    pinLog_.push_back({line_.now(), mask, mode});
+    if (cbusNotIo)
+        return FtOk;
     bitMode_ = mode;
     mask_ = mode == 0 ? 0 : mask;
-    pinLog_.push_back({line_.now(), mask, mode});
     updateSensorLines();
     return FtOk;
 }
@@ -111,6 +115,17 @@ void SimAdapter::plugIn()
     updateSensorLines();
 }
 
+const char* SimAdapter::openRefusal()
+{
+    if (openAttempts_++ < opensBeforeFailing)
+        return nullptr;
+    if (openDenied)
+        return AdapterProblem::NoPermission;
+    if (openFails)
+        return AdapterProblem::Busy;
+    return nullptr;
+}
+
 void SimAdapter::setOpen(bool open)
 {
     sync();
@@ -137,21 +152,21 @@ std::vector<std::uint8_t> SimAdapter::read(unsigned n)
 {
     sync();
     const Time start = line_.now();
-    const bool forever = readTimeoutMs == 0;
+    const bool endless = readTimeoutMs == 0;
     const Time deadline = start + std::chrono::milliseconds(readTimeoutMs);
     // Nothing else can touch the line while the program blocks here, so the
     // simulation may run ahead to the moment the read returns, and the clock
     // then waits once for that moment: no polling, no busy waiting.
     while (line_.received() < n) {
         const std::optional<Time> next = line_.nextEventTime();
-        if (!next || (!forever && *next > deadline))
+        if (!next || (!endless && *next > deadline))
             break;
         line_.advanceTo(*next);
     }
     Time wake = line_.now();
     if (line_.received() >= n) {
         wake = std::max(start, line_.arrivalOf(n));
-    } else if (!forever) {
+    } else if (!endless) {
         wake = deadline;
         line_.advanceTo(deadline);
     }

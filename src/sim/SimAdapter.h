@@ -47,7 +47,14 @@ public:
     // Faults.
     unsigned writeShortBy = 0;  // each write leaves this many bytes unsent
     bool openFails = false;     // the adapter is busy elsewhere
+    bool openDenied = false;    // the user has no access right to it
+    // Opens that still succeed before openFails or openDenied applies: the
+    // adapter taken between the search and the connect.
+    unsigned opensBeforeFailing = 0;
     bool eepromFails = false;   // EEPROM words cannot be read
+    // Its EEPROM gives CBUS2 and CBUS3 another function than I/O: bit-bang
+    // mode is accepted and changes nothing on them.
+    bool cbusNotIo = false;
     void unplug();              // driver calls on it fail; it leaves the list
     void plugIn();              // comes back reset, CBUS lines released
     bool plugged() const { return plugged_; }
@@ -67,6 +74,8 @@ public:
     void sync();
     unsigned generation() const { return generation_; }
     bool isOpen() const { return open_; }
+    // The sentence the driver gives when it refuses an open, else null.
+    const char* openRefusal();
     void setOpen(bool open);
     unsigned readTimeoutMs = 0; // 0 waits for ever
     int setBitMode(std::uint8_t mask, std::uint8_t mode);
@@ -85,6 +94,7 @@ private:
     bool plugged_ = true;
     unsigned generation_ = 0;
     bool open_ = false;
+    unsigned openAttempts_ = 0;
     std::uint8_t bitMode_ = 0;
     std::uint8_t mask_ = 0;
     std::uint8_t inputLevels_ = 0;

@@ -1,5 +1,7 @@
 #include "sim/SimDriver.h"
 
+#include "link/AdapterProblems.h"
+
 #include <algorithm>
 
 namespace kuvot::sim {
@@ -76,14 +78,23 @@ int SimDriver::getDeviceInfoDetail(unsigned index, FtDeviceInfo& info)
 int SimDriver::open(unsigned index, FtHandle& handle)
 {
     handle = 0;
+    problem_.clear();
     const std::vector<SimAdapter*> list = listed();
     if (index >= list.size())
         return FtDeviceNotFound;
     SimAdapter* adapter = list[index];
     // Like the real driver, one open at a time per adapter.
-    if (adapter->isOpen() || adapter->openFails)
+    if (adapter->isOpen()) {
+        problem_ = AdapterProblem::Busy;
         return FtDeviceNotOpened;
+    }
+    if (const char* refusal = adapter->openRefusal()) {
+        problem_ = refusal;
+        return FtDeviceNotOpened;
+    }
     adapter->setOpen(true);
+    if (adapter->cbusNotIo)
+        problem_ = AdapterProblem::CbusNotIo;
     handle = nextHandle_++;
     handles_[handle] = {adapter, adapter->generation()};
     return FtOk;
@@ -107,8 +118,10 @@ int SimDriver::readEE(FtHandle handle, unsigned wordAddress, std::uint16_t& valu
     SimAdapter* adapter = live(handle, status);
     if (!adapter)
         return status;
-    if (adapter->eepromFails)
+    if (adapter->eepromFails) {
+        problem_ = AdapterProblem::EepromUnreadable;
         return FtEepromReadFailed;
+    }
     if (wordAddress >= kEepromWords)
         return FtInvalidParameter;
     if (wordAddress == 67)

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kuvot::sim {
@@ -42,6 +43,7 @@ public:
     int purge(FtHandle handle, unsigned mask) override;
     int getBitMode(FtHandle handle, std::uint8_t& pins) override;
     int setBitMode(FtHandle handle, std::uint8_t mask, std::uint8_t mode) override;
+    std::string lastProblem() const override { return problem_; }
 
 private:
     struct OpenHandle {
@@ -57,6 +59,7 @@ private:
     std::vector<std::unique_ptr<SimAdapter>> adapters_;
     std::map<FtHandle, OpenHandle> handles_;
     FtHandle nextHandle_ = 0x5100;
+    std::string problem_;
 };
 
 } // namespace kuvot::sim

@@ -9,6 +9,21 @@ constexpr unsigned kSensorBaud = 2400;
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 // The driver's receive buffer; what arrives beyond it is lost (overrun).
 constexpr std::size_t kReceiveCapacity = 1 << 16;
+constexpr int kBitsPerByte = 10; // start bit, 8 data bits, stop bit
+
+// The level a byte puts on the wire at `t`: high when idle, low for the start
+// bit, then the data bits from the lowest.
+bool LevelAt(std::uint8_t value, Time start, Time end, Time t)
+{
+    if (t < start || t >= end)
+        return true;
+    const auto bit = (t - start) * kBitsPerByte / (end - start);
+    if (bit == 0)
+        return false;
+    if (bit > 8)
+        return true;
+    return (value >> (bit - 1)) & 1;
+}
 } // namespace
 
 void SimLine::setFraming(std::uint8_t wordLength, std::uint8_t stopBits, std::uint8_t parity)
@@ -56,13 +71,19 @@ void SimLine::advanceTo(Time t)
         if (!fromAdapter_.empty() && fromAdapter_.front().end == *next) {
             const Pending byte = fromAdapter_.front();
             fromAdapter_.pop_front();
-            complete(byte, Sender::Adapter);
+            bool collided = false;
+            const std::uint8_t value = heard(byte, Sender::Adapter, collided);
+            complete(byte, Sender::Adapter, value);
+            lastFromAdapter_ = byte;
+            // The sensor takes a garbled byte for a framing error.
             if (peer_)
-                peer_->onByte(byte.value, byte.end, settingsMatchSensor());
+                peer_->onByte(value, byte.end, settingsMatchSensor() && !collided);
         } else if (!fromSensor_.empty() && fromSensor_.front().end == *next) {
             const Pending byte = fromSensor_.front();
             fromSensor_.pop_front();
-            complete(byte, Sender::Sensor);
+            bool collided = false;
+            complete(byte, Sender::Sensor, heard(byte, Sender::Sensor, collided));
+            lastFromSensor_ = byte;
         } else {
             auto timer = timers_.begin();
             std::function<void()> action = std::move(timer->second);
@@ -73,30 +94,51 @@ void SimLine::advanceTo(Time t)
     now_ = std::max(now_, t);
 }
 
-void SimLine::complete(const Pending& byte, Sender from)
+void SimLine::complete(const Pending& byte, Sender from, std::uint8_t heard)
 {
-    log_.push_back({byte.start, byte.end, byte.value, from});
+    log_.push_back({byte.start, byte.end, byte.value, from, heard});
     if (log_.size() > kLogLimit)
         log_.pop_front();
     if (rx_.size() < kReceiveCapacity)
-        rx_.emplace_back(byte.end, byte.value);
+        rx_.emplace_back(byte.end, heard);
 }
 
-Time SimLine::reserveWire(Time earliest)
+std::uint8_t SimLine::heard(const Pending& byte, Sender from, bool& collided) const
 {
-    Time start = std::max(earliest, now_);
-    if (!fromAdapter_.empty())
-        start = std::max(start, fromAdapter_.back().end);
-    if (!fromSensor_.empty())
-        start = std::max(start, fromSensor_.back().end);
-    return start;
+    const std::deque<Pending>& others = from == Sender::Adapter ? fromSensor_ : fromAdapter_;
+    const Pending& lastOther = from == Sender::Adapter ? lastFromSensor_ : lastFromAdapter_;
+    std::vector<Pending> overlapping;
+    if (lastOther.end > byte.start)
+        overlapping.push_back(lastOther);
+    for (const Pending& other : others) {
+        if (other.start >= byte.end)
+            break;
+        overlapping.push_back(other);
+    }
+    collided = !overlapping.empty();
+    if (!collided)
+        return byte.value;
+    // The receiver samples each data bit in its middle, timed from the start
+    // bit of the byte it is reading.
+    const Time bit = (byte.end - byte.start) / kBitsPerByte;
+    std::uint8_t value = 0;
+    for (int k = 0; k < 8; ++k) {
+        const Time t = byte.start + bit * (k + 1) + bit / 2;
+        bool level = LevelAt(byte.value, byte.start, byte.end, t);
+        for (const Pending& other : overlapping)
+            level = level && LevelAt(other.value, other.start, other.end, t);
+        if (level)
+            value |= static_cast<std::uint8_t>(1u << k);
+    }
+    return value;
 }
 
 void SimLine::sendFromAdapter(const std::uint8_t* bytes, unsigned n)
 {
+    Time start = fromAdapter_.empty() ? now_ : std::max(now_, fromAdapter_.back().end);
     for (unsigned i = 0; i < n; ++i) {
-        const Time start = reserveWire(now_);
         fromAdapter_.push_back({start, start + byteTime(), bytes[i]});
+        start = fromAdapter_.back().end;
     }
 }
 
@@ -128,10 +170,11 @@ Time SimLine::sendFromSensor(const std::vector<std::uint8_t>& bytes, Time readyA
     // The sensor talks at its own fixed rate, whatever the adapter is set to.
     const Time perByte((10 * kMicrosPerSecond + kSensorBaud / 2) / kSensorBaud);
     Time end = std::max(readyAt, now_);
+    if (!fromSensor_.empty())
+        end = std::max(end, fromSensor_.back().end);
     for (std::uint8_t b : bytes) {
-        const Time start = reserveWire(readyAt);
-        end = start + perByte;
-        fromSensor_.push_back({start, end, b});
+        fromSensor_.push_back({end, end + perByte, b});
+        end += perByte;
     }
     return end;
 }

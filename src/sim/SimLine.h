@@ -28,14 +28,18 @@ enum class Sender { Adapter, Sensor };
 struct WireByte {
     Time start;
     Time end;
-    std::uint8_t value;
+    std::uint8_t value; // as sent
     Sender from;
+    std::uint8_t heard; // as received: differs when the two sides collided
 };
 
 // The single-wire bus between adapter and sensor, simulated lazily: nothing
-// happens until someone asks for the state at a later time. One byte occupies
-// the wire at a time; every byte on the wire, whoever sent it, lands in the
-// adapter's receive queue when its stop bit ends (that is the echo).
+// happens until someone asks for the state at a later time. Every byte on the
+// wire, whoever sent it, lands in the adapter's receive queue when its stop
+// bit ends (that is the echo), and stays there until it is read or purged.
+// Neither side waits for the other: each sends its bytes back to back, and
+// when both send at once the wire carries the AND of the two (either side
+// pulls it low), so both read garbled bytes.
 class SimLine {
 public:
     void setPeer(LinePeer* peer) { peer_ = peer; }
@@ -63,8 +67,8 @@ public:
     std::vector<std::uint8_t> take(std::size_t n);
     void purgeReceive() { rx_.clear(); }
 
-    // Sensor side: bytes go out one after the other once the wire is free,
-    // starting no earlier than `readyAt`. Returns when the last stop bit ends.
+    // Sensor side: bytes go out one after the other, starting no earlier than
+    // `readyAt`, whatever the adapter does. Returns when the last stop bit ends.
     Time sendFromSensor(const std::vector<std::uint8_t>& bytes, Time readyAt);
     // Drops the sensor's bytes that have not started yet (it lost power).
     void cancelSensorBytes();
@@ -85,8 +89,10 @@ private:
         Time end;
         std::uint8_t value;
     };
-    Time reserveWire(Time earliest);
-    void complete(const Pending& byte, Sender from);
+    void complete(const Pending& byte, Sender from, std::uint8_t heard);
+    // What a receiver makes of `byte` with the other side's bytes on the
+    // wire; `collided` tells whether any of them overlapped it.
+    std::uint8_t heard(const Pending& byte, Sender from, bool& collided) const;
 
     LinePeer* peer_ = nullptr;
     unsigned baud_ = 9600; // the chip's setting after it opens
@@ -98,6 +104,9 @@ private:
     Time wireFree_{0};
     std::deque<Pending> fromAdapter_;
     std::deque<Pending> fromSensor_;
+    // The last byte each side finished: a byte may still overlap it.
+    Pending lastFromAdapter_{};
+    Pending lastFromSensor_{};
     std::multimap<Time, std::function<void()>> timers_;
     std::deque<std::pair<Time, std::uint8_t>> rx_;
     std::deque<WireByte> log_;

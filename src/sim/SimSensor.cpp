@@ -108,6 +108,7 @@ void SimSensor::reset(Time at)
     ++generation_;
     booted_ = false;
     busyUntil_ = Time{0};
+    storingUntil_ = Time{0};
     frame_.clear();
     bootloader_.reset();
     after(at + kBootTime, [this] { bootDone(); });
@@ -162,8 +163,21 @@ void SimSensor::onByte(std::uint8_t value, Time at, bool readable)
     if (frame_.size() == 3) {
         const auto [data, address, check] = std::tuple{frame_[0], frame_[1], frame_[2]};
         frame_.clear();
+        // Writes queue up behind the cells being stored; anything else that
+        // comes meanwhile finds the firmware busy in its EEPROM routine.
+        if (address > kHighestWritableCell && at < storingUntil_) {
+            ++ignoredFrames_;
+            return;
+        }
         handleFrame(data, address, check, at);
     }
+}
+
+void SimSensor::storeWrittenCell(std::uint8_t cell, std::uint8_t value, Time at)
+{
+    // The value counts from now: no request can see it before it is stored.
+    storeCell(cell, value);
+    storingUntil_ = std::max(storingUntil_, at) + kCellStoreTime;
 }
 
 void SimSensor::leaveBootloader()

@@ -67,7 +67,8 @@ public:
     // over to a newly written program.
     void setMemoryObserver(std::function<void(SensorMemory)> observer) { memoryObserver_ = std::move(observer); }
     SimMeasurement& measurement() { return measurement_; }
-    // Requests dropped for a wrong checksum or an unknown command.
+    // Requests dropped for a wrong checksum or an unknown command, or lost
+    // because they came while written cells were being stored.
     unsigned ignoredFrames() const { return ignoredFrames_; }
     // How often the firmware started from power-up.
     unsigned boots() const { return boots_; }
@@ -84,6 +85,8 @@ private:
     std::vector<std::uint8_t> identity() const;
     Time reply(std::uint8_t data, std::uint8_t address, std::vector<std::uint8_t> bytes, Time readyAt);
     void storeCell(std::uint8_t cell, std::uint8_t value);
+    // A write frame from the line: stored in turn, each cell taking its time.
+    void storeWrittenCell(std::uint8_t cell, std::uint8_t value, Time at);
     void countRun(std::uint8_t counterCell);
     void leaveBootloader();
 
@@ -105,6 +108,7 @@ private:
     Time strapLowSince_;
     unsigned generation_ = 0; // bumped at each reset; stale timers see it
     Time busyUntil_{0};
+    Time storingUntil_{0};
     std::vector<std::uint8_t> frame_;
     Time lastByte_{0};
     unsigned ignoredFrames_ = 0;

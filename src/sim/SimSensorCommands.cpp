@@ -24,7 +24,7 @@ void SimSensor::handleFrame(std::uint8_t data, std::uint8_t address, std::uint8_
         return;
     }
     if (address <= kHighestWritableCell) {
-        storeCell(address, data);
+        storeWrittenCell(address, data, at);
         return;
     }
     const Time ready = at + kAnswerDelay;
@@ -120,6 +120,7 @@ void SimSensor::calibrateGain(std::uint8_t code, Time at)
 
 Time SimSensor::reply(std::uint8_t data, std::uint8_t address, std::vector<std::uint8_t> bytes, Time readyAt)
 {
+    bool late = false;
     for (FaultRule& rule : faults_.rules) {
         if (!Matches(rule, data, address))
             continue;
@@ -139,14 +140,22 @@ Time SimSensor::reply(std::uint8_t data, std::uint8_t address, std::vector<std::
             if (bytes.size() == 1)
                 bytes[0] = 0x00;
             break;
+        case AnswerFault::Late:
+            readyAt += rule.delay;
+            late = true;
+            break;
         }
         break;
     }
     if (bytes.empty())
         return readyAt;
-    // The sensor hears its own bytes on the single wire and ignores them.
-    busyUntil_ = line_.sendFromSensor(bytes, readyAt);
-    return busyUntil_;
+    const Time end = line_.sendFromSensor(bytes, readyAt);
+    // The sensor hears its own bytes on the single wire and ignores them. A
+    // slowed one still takes requests meanwhile and answers each as late;
+    // what the adapter sends into its answer garbles on the wire.
+    if (!late)
+        busyUntil_ = end;
+    return end;
 }
 
 void SimSensor::storeCell(std::uint8_t cell, std::uint8_t value)

@@ -1,7 +1,7 @@
 #include "CalibrationWindow.h"
+#include "support/EventProbes.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QRegularExpression>
 
 using namespace kuvot;
@@ -16,18 +16,6 @@ const QString kSendQuestion = "ACHTUNG:\nSollen alle Einstellungen übertragen w
 // The trial writes of cell 11 for codes 0-3.
 constexpr std::array<std::array<std::uint8_t, 3>, 4> kTrialFrames{
     {{0x00, 0x0B, 0x0B}, {0x15, 0x0B, 0x20}, {0x2A, 0x0B, 0x35}, {0x3F, 0x0B, 0x4A}}};
-
-// A click by the person, queued until the program next lets events run.
-void PostClick(QWidget& widget)
-{
-    const QPointF centre = QRectF(widget.rect()).center();
-    const QPointF global = widget.mapToGlobal(centre);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(&widget, new QMouseEvent(type, centre, global, Qt::LeftButton,
-                                                             type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                              : Qt::NoButton,
-                                                             Qt::NoModifier));
-}
 
 // A connected window whose sensor holds the given delay byte, read once.
 struct DelayCalibration : CalibrationWindow {

@@ -1,3 +1,4 @@
+#include "identity/IdFile.h"
 #include "shell/Colors.h"
 #include "support/MainWindowHarness.h"
 
@@ -52,11 +53,6 @@ std::vector<std::pair<long long, int>> ModeLineSteps(sim::SimAdapter& adapter)
     return steps;
 }
 
-long long Ms(Clock::Time t)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(t).count();
-}
-
 } // namespace
 
 TEST(Connect, DrivesTheSensorIntoSetupModeAndShowsWhatItIs)
@@ -101,9 +97,9 @@ TEST(Connect, DrivesTheSensorIntoSetupModeAndShowsWhatItIs)
     ASSERT_EQ(identify.size(), 1u);
     ASSERT_EQ(readAll.size(), 1u);
     ASSERT_EQ(version.size(), 1u);
-    EXPECT_GE(Ms(identify[0] - h.driver.adapter(0).pinLog().back().at), 50);
-    EXPECT_GE(Ms(readAll[0] - h.lastAnswerEndBefore(readAll[0])), 250);
-    EXPECT_GE(Ms(version[0] - h.lastAnswerEndBefore(version[0])), 250);
+    EXPECT_EQ(identify[0] - h.driver.adapter(0).pinLog().back().at, 50ms);
+    EXPECT_EQ(readAll[0] - h.lastAnswerEndBefore(readAll[0]), 250ms);
+    EXPECT_EQ(version[0] - h.lastAnswerEndBefore(version[0]), 250ms);
 
     EXPECT_EQ(h.logLines(), QStringList({"Mit Gerät verbunden. ID: 300", "Gerät V2.3",
                                          "Manager-Software V2.50.x ist kompatibel"}));
@@ -255,6 +251,30 @@ TEST_P(ConnectIdLookup, AdministratorSeesTheIdFileEntry)
     EXPECT_EQ(h.ui().edID->text(), "300");
     EXPECT_TRUE(h.ui().bbRead->isEnabled()) << "the connect goes on either way";
     EXPECT_EQ(h.frameStarts(kVersion).size(), 1u);
+}
+
+TEST(Connect, IdFileRefusedForItsSizeSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ids.json");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"IDS":[{"ID":300,"TYP":"T"}]} )");
+        ASSERT_TRUE(file.resize(qint64{kIdFileMaxBytes} + 1)); // sparse: nothing much is written
+    }
+    MainWindowHarness h;
+    h.addAdapter();
+    h.settings().setValue("Admin", 1);
+    h.settings().setValue("edPfadID", path);
+    h.open();
+    h.clearLog();
+
+    h.ui().bbConnect->click();
+
+    EXPECT_EQ(h.ui().lblTypID->text(), "Die ID wurde NICHT gefunden!!!");
+    EXPECT_EQ(h.logLines().mid(1, 2), QStringList({"Die ID wurde NICHT gefunden!!!",
+                                                  "Die ID-Datei ist größer als 64 MiB und wurde nicht gelesen."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

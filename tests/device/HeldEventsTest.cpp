@@ -1,7 +1,7 @@
+#include "support/EventProbes.h"
 #include "support/MainWindowHarness.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace kuvot;
@@ -11,32 +11,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::array<std::uint8_t, 3> kReadAll{0xED, 0xFF, 0xEC};
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// A click by the person that is already queued when the program next looks.
-void PostClick(QWidget& widget)
-{
-    const QPointF centre = QRectF(widget.rect()).center();
-    const QPointF global = widget.mapToGlobal(centre);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(&widget, new QMouseEvent(type, centre, global, Qt::LeftButton,
-                                                             type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                              : Qt::NoButton,
-                                                             Qt::NoModifier));
-}
 
 } // namespace
 

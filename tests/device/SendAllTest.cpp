@@ -72,12 +72,15 @@ TEST(SendAll, WritesTheEditorsAndConfirmsByReadingBack)
               (std::vector<std::uint8_t>{0xA5, 0x09, 0xAE}));
     EXPECT_EQ(std::vector<std::uint8_t>(frames.begin() + 69, frames.end()),
               (std::vector<std::uint8_t>{0xF0, 0x17, 0x07}));
-    // The sensor stores for 450 ms before it is read back.
+    // The sensor gets 450 ms to store before it is read back: a request that
+    // came while it still stored would be lost.
     const auto lastWrite = h.frameStarts({0xF0, 0x17, 0x07});
     const auto reads = h.frameStarts(kReadAll);
     ASSERT_EQ(lastWrite.size(), 1u);
     ASSERT_EQ(reads.size(), 2u);
-    EXPECT_GE(reads[0] - lastWrite[0], std::chrono::milliseconds(450));
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(reads[0] - lastWrite[0]).count(), 12 + 450)
+        << "the last frame's 12.5 ms on the wire, then the pause";
+    EXPECT_EQ(h.sensor().ignoredFrames(), 0u);
     EXPECT_LT(reads[0] - lastWrite[0], std::chrono::milliseconds(480));
 
     EXPECT_EQ(h.logLines(), QStringList({"Übertrage die Einstellungen...", "Prüfe die Übertragung...",

@@ -4,6 +4,7 @@
 
 #include "firmware/FirmwareFileName.h"
 #include "shell/Colors.h"
+#include "support/EventProbes.h"
 #include "support/MainWindowHarness.h"
 
 #include <QApplication>
@@ -28,20 +29,6 @@ const QColor kYellow{255, 255, 0};
 
 // Eight blocks of seeded data.
 const Bytes kProgram = RandomBytes(41, 8 * 64);
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 QColor MemoBackground(Ui::TForm1& ui)
 {

@@ -4,6 +4,7 @@
 #include "identity/Unit2.h"
 #include "shell/Colors.h"
 #include "shell/UpDown.h"
+#include "support/EventProbes.h"
 #include "support/MainWindowHarness.h"
 #include "ui_Unit2.h"
 
@@ -45,20 +46,6 @@ struct Service {
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void clickUp(UpDown* spinner) { QTest::mouseClick(spinner->upButton(), Qt::LeftButton); }
     sim::Cells& cells() { return h.sensor().cells(); }
-};
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 } // namespace

@@ -129,15 +129,28 @@ TEST_F(IdFile, ToleratesOddStructure)
     EXPECT_EQ(IdEntryCaption(out.type, "", out.tk, ""), "t, , TK=-5, ");
 }
 
-TEST_F(IdFile, TextsReachTheUserAsValidUtf8)
+TEST_F(IdFile, TextsAreReadAsUtf8OrElseAsWindows1252)
 {
-    const auto path = Write("{\"DATE\":\"\xFF" "2023\",\"IDS\":[{\"ID\":1,\"TYP\":\"K\xC3\","
-                            "\"LEGENDE\":\"S\xC3\xBC\xED\xA0\x80" "d \\u00e4\\ud83d\\ude00\"}]}");
-    const auto out = LookUp(path, 1);
-    ASSERT_EQ(out.result, 0);
-    EXPECT_EQ(out.date, "\uFFFD2023");
-    EXPECT_EQ(out.type, "K\uFFFD");
-    EXPECT_EQ(out.legend, "S\u00FC\uFFFD\uFFFD\uFFFDd \u00E4\U0001F600");
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string date, type, legend;
+    } cases[] = {
+        {"UTF-8 with escapes",
+         "{\"DATE\":\"2023\",\"IDS\":[{\"ID\":1,\"TYP\":\"K\xC3\xBC\",\"LEGENDE\":\"\\u00e4\\ud83d\\ude00\"}]}",
+         "2023", "K\u00FC", "\u00E4\U0001F600"},
+        {"saved by a Windows tool",
+         "{\"DATE\":\"M\xE4rz\",\"IDS\":[{\"ID\":1,\"TYP\":\"Ger\xE4t \x80\",\"LEGENDE\":\"\x81 \\u00e4\"}]}",
+         "M\u00E4rz", "Ger\u00E4t \u20AC", "\uFFFD \u00E4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto out = LookUp(Write(c.file), 1);
+        ASSERT_EQ(out.result, 0);
+        EXPECT_EQ(out.date, c.date);
+        EXPECT_EQ(out.type, c.type);
+        EXPECT_EQ(out.legend, c.legend);
+    }
 }
 
 TEST_F(IdFile, MillionEntriesAreWalkedOnce)
@@ -161,14 +174,21 @@ TEST_F(IdFile, MillionEntriesAreWalkedOnce)
                    static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
 }
 
-TEST_F(IdFile, OversizedFileIsRefusedUnread)
+TEST_F(IdFile, OversizedFileIsRefusedUnreadAndSaysWhy)
 {
-    // 100 MB of one line (sparse, so the test writes almost nothing).
+    // One line padded to the size (sparse, so the test writes almost nothing).
     const auto path = Write(R"({"IDS":[{"ID":1}]} )");
-    fs::resize_file(path, 100'000'000);
-    EXPECT_EQ(LookUp(path, 1).result, -1);
+    std::string date, type, legend;
+    int tk = kNoTk;
+    bool oversized = false;
+    fs::resize_file(path, kIdFileMaxBytes + 1);
+    EXPECT_EQ(IdFileLookup(path, 1, date, type, tk, legend, &oversized), -1);
+    EXPECT_TRUE(oversized);
     fs::resize_file(path, kIdFileMaxBytes);
-    EXPECT_EQ(LookUp(path, 1).result, 0) << "the limit itself is still read";
+    EXPECT_EQ(IdFileLookup(path, 1, date, type, tk, legend, &oversized), 0) << "the limit itself is still read";
+    EXPECT_FALSE(oversized);
+    EXPECT_EQ(IdFileLookup(dir_ / "missing.json", 1, date, type, tk, legend, &oversized), -1);
+    EXPECT_FALSE(oversized);
 }
 
 TEST(IdEntryCaption, JoinsTheEntryIntoOneLine)
@@ -207,4 +227,18 @@ TEST(ValidUtf8, ReplacesEachIllFormedPart)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ValidUtf8(c.bytes), c.text) << testing::PrintToString(c.bytes);
+}
+
+TEST(Windows1252ToUtf8, MapsTheCodePage)
+{
+    struct Case {
+        std::string bytes, text;
+    } cases[] = {
+        {"plain", "plain"},
+        {"\x80\x8A\x9F", "\u20AC\u0160\u0178"},
+        {"\x81\x8D\x8F\x90\x9D", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}, // undefined in the code page
+        {"\xA0\xC4\xDF\xFF", "\u00A0\u00C4\u00DF\u00FF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Windows1252ToUtf8(c.bytes), c.text) << testing::PrintToString(c.bytes);
 }

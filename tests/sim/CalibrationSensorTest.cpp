@@ -73,6 +73,7 @@ TEST(CalibrationSensor, EachChannelHasItsOwnBestDelay)
     for (int code = 0; code < 4; ++code) {
         SendFrame(bench.link, bench.handle, MakeCellWrite(11, static_cast<std::uint8_t>(code * 0x15)),
                   bench.buffer.data());
+        bench.clock.pause(500); // the sensor stores the cell before it takes the next request
         ASSERT_TRUE(bench.exchange(MakeCommand(Command::ReadAll), 75).ok());
         for (int k = 0; k < 3; ++k)
             difference[k][code] = std::abs(HighFirst(&bench.buffer[34 + 6 * k]) - HighFirst(&bench.buffer[32 + 6 * k]));

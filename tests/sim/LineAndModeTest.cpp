@@ -6,6 +6,7 @@ using namespace kuvot;
 using namespace kuvot::sim;
 using namespace kuvot::sim::testing;
 using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -176,6 +177,46 @@ TEST(Line, StrayBytesAreForgottenAfterAGap)
     bench.read(1);
     bench.clock.pause(100);
     EXPECT_TRUE(Identifies(bench));
+}
+
+TEST(Line, LateAnswerWaitsInTheReceiveQueueUntilAPurge)
+{
+    for (const bool purge : {false, true}) {
+        SCOPED_TRACE(purge ? "purged" : "not purged");
+        SimBench bench;
+        bench.sensor().faults().rules.push_back(
+            FaultRule(AnswerFault::Late).forCommand(Command::Identify).delayedBy(1600ms).only(1));
+        EXPECT_FALSE(Identifies(bench));
+        bench.clock.pause(200);
+        if (purge)
+            bench.link.LinkPurge(bench.handle);
+        EXPECT_EQ(Identifies(bench), purge) << "the stray answer is read as the next echo";
+    }
+}
+
+TEST(Line, SendingIntoAnAnswerGarblesBoth)
+{
+    SimBench bench;
+    bench.write({0xED, 0xFF, 0xEC});
+    bench.read(3);
+    bench.clock.pause(50); // the block is on the wire
+    bench.write({0xF0, 0xFF, 0xEF});
+    bench.clock.pause(2000);
+
+    Bytes block, frame;
+    for (const WireByte& b : bench.adapter.line().log()) {
+        if (b.from == Sender::Sensor)
+            block.push_back(b.heard);
+        else if (b.value == 0xF0 || !frame.empty())
+            frame.push_back(b.heard);
+    }
+    ASSERT_EQ(block.size(), 75u) << "no identity answer: the sensor heard no frame";
+    EXPECT_NE(Sum8(block.data(), 74), block[74]);
+    EXPECT_NE(frame, (Bytes{0xF0, 0xFF, 0xEF}));
+    EXPECT_EQ(bench.adapter.line().adapterBytes(), (Bytes{0xED, 0xFF, 0xEC, 0xF0, 0xFF, 0xEF})) << "as sent";
+    EXPECT_EQ(bench.read(200).size(), 78u) << "the echo and the block, garbled";
+
+    EXPECT_TRUE(Identifies(bench)) << "a quiet line works again";
 }
 
 } // namespace

@@ -94,16 +94,21 @@ TEST(SensorCommands, DumpIsTheWholeCellMemory)
     EXPECT_TRUE(std::equal(bench.sensor().cells().begin(), bench.sensor().cells().end(), bench.buffer.begin()));
 }
 
-TEST(SensorCommands, WritesStoreUpToCell253AndReadBack)
+TEST(SensorCommands, WritesStoreUpToCell253AndReadBackOnceStored)
 {
     SimBench bench;
     SendFrame(bench.link, bench.handle, MakeCellWrite(9, 200), bench.buffer.data());
     SendFrame(bench.link, bench.handle, MakeCellWrite(253, 0xFF), bench.buffer.data());
     EXPECT_EQ(bench.sensor().cells()[9], 200);
     EXPECT_EQ(bench.sensor().cells()[253], 0xFF);
+    EXPECT_FALSE(bench.exchange(MakeCellRead(9), 2, 250).ok()) << "lost while the cells are being stored";
+    EXPECT_EQ(bench.sensor().ignoredFrames(), 1u);
+
+    SendFrame(bench.link, bench.handle, MakeCellWrite(9, 201), bench.buffer.data());
+    bench.clock.pause(15); // its store time
     const ExchangeResult r = bench.exchange(MakeCellRead(9), 2, 250);
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(bench.answer(r), (Bytes{200, 200}));
+    EXPECT_EQ(bench.answer(r), (Bytes{201, 201}));
 }
 
 TEST(SensorCommands, SendAllFramesBackToBackAreAllStored)
@@ -215,6 +220,7 @@ TEST(SensorCommands, AcquisitionDelayChangesThePeakDifference)
     auto differenceOfChannel0 = [&bench](std::uint8_t code) {
         SendFrame(bench.link, bench.handle, MakeCellWrite(11, static_cast<std::uint8_t>(code * 0x15)),
                   bench.buffer.data());
+        bench.clock.pause(500); // as the calibration waits
         bench.exchange(MakeCommand(Command::ReadAll), 75);
         const int x = bench.buffer[32] << 8 | bench.buffer[33];
         const int y = bench.buffer[34] << 8 | bench.buffer[35];
