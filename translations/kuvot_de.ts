@@ -253,6 +253,353 @@ Bitte neu verbinden!</source>
         <source>Die gespeicherten Einstellungen in &quot;%1&quot; konnten nicht gelesen werden, es gelten die Vorgabewerte.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Abgleich OK -&gt; %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich nicht ausgeführt, Status %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgleich fertig !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelle %d hält den Wert %d nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionen:
+  --port ID              Adapter mit dieser Port-ID (ohne: der einzige angeschlossene)
+  --simulator            simulierten Sensor statt echter Adapter verwenden
+  --simulator-state DIR  EEPROM-Zellen und Firmware des simulierten Sensors in DIR halten
+  -y, --yes              ändernde Befehle ohne Rückfrage ausführen
+  -h, --help             diese Hilfe
+      --version          Version ausgeben
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückgabewerte:
+  0  erfolgreich
+  1  Gerät hat den Schritt nicht ausgeführt
+  2  falscher Aufruf
+  3  kein Adapter, Adapter nicht gefunden oder nicht zu öffnen
+  4  keine oder falsche Antwort vom Gerät
+  5  Prüfung fehlgeschlagen
+  6  Eingabedatei fehlerhaft
+  7  abgelehnt (Nein, oder ohne Terminal kein --yes)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe: kuvot --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: kuvot [OPTIONS] BEFEHL [ARGUMENTE]
+
+Einstellungen eines KUVOT-Sensors über einen USB-Adapter, ohne Fenster.
+
+Befehle:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe zu einem Befehl: kuvot BEFEHL --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Befehl angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Befehl: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgebrochen: ohne Terminal nur mit --yes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler: Falsche Datei!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt; schalte Gerät in den Updatemodus !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updatemodus eingeschaltet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertrage die Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe die Übertragung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Auslesen der Einstellungen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Übertragen der Einstellungen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benötigte Manager-Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware-ID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ %u</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter %u: Chip-Typ %s wird nicht unterstützt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter %u: nicht zu öffnen (Status %d). %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Adapter gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log verlangt --interval S mit S in 1-10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log verlangt --rule up, down oder change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log verlangt --csv FILE oder --ascii FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--samples verlangt eine Zahl ab 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option %s verlangt einen Wert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine gültige Port-ID: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät wurde ausgelesen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %s liegt nicht in 0-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set-id verlangt --id-file FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID wurde richtig übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur TK wurde richtig übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur TK wurde nicht oder falsch übertragen!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %s kann nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden übertragen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Adapter gefunden: einen mit --port wählen (kuvot list).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter %lu nicht gefunden oder belegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NICHT verbunden(1) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NICHT verbunden(2) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit Gerät verbunden. ID: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine oder falsche Antwort vom Gerät !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEHLER IN DER DATENÜBERTRAGUNG !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelle %s liegt nicht in 0-%d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert %s liegt nicht in 0-255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Abgleich: %s (ref, ref-min, ref-max, gain, delay)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Sollen alle Einstellungen übertragen werden ?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Verstärkung abgleichen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Abgleich für die Referenzwerte ausführen?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Soll das EEprom an der angegebenen Adresse überschrieben werden?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Soll die eingetragene ID übertragen werden ?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Das Update wird auf eigene Gefahr durchgeführt.
+
+Wird ein laufendes Update unterbrochen,
+so ist das Gerät nicht mehr funktionsfähig!
+
+Ich erkläre mich damit einverstanden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter mit Port-ID und Chip-Typ auflisten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinden, Kennung und Versionsprüfung, trennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter und Messwerte auslesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update- und Abgleichzähler auslesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen des Geräts in eine Datei schreiben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen aus einer Datei übertragen und prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenzwerte, Verstärkung oder Erfassungsverzögerung abgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur, Summen und Ausgang aufzeichnen, bis unterbrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle 256 EEPROM-Zellen auslesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine EEPROM-Zelle (0-255) auslesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine EEPROM-Zelle (0-253) schreiben und prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID und TK aus der ID-Datei übertragen und prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware aus einer Intel-HEX-Datei übertragen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
