@@ -3,6 +3,7 @@
 #include "link/AdapterLink.h"
 
 #include <optional>
+#include <string>
 
 namespace kuvot::cli {
 
@@ -10,12 +11,13 @@ namespace kuvot::cli {
 // its PortId; an adapter held that way is missing from the list or refuses
 // to open. So the search and the open are tried again a few times before the
 // adapter counts as missing. Without `wanted`, the only adapter attached is
-// taken; `found` says how many there were (several: none is opened).
+// taken; `found` says how many the search found (several: none is opened).
 struct OpenOutcome {
     FtHandle handle = 0;
     PortId portId = 0;
     int found = 0;
     int attempts = 0;
+    std::string problem; // the driver's last sentence on why the open failed, or empty
 };
 
 OpenOutcome OpenAdapterRetrying(AdapterLink& link, std::optional<PortId> wanted);

@@ -40,6 +40,8 @@ ExitStatus Station::open(std::optional<PortId> port)
         console_.message(Fill(T("Adapter %lu nicht gefunden oder belegt."), {*port}));
     else
         console_.message(T("Kein Adapter gefunden."));
+    if (!outcome.problem.empty())
+        console_.message(T(QString::fromStdString(outcome.problem)));
     return NoAdapter;
 }
 

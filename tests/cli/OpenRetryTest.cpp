@@ -1,4 +1,5 @@
 #include "cli/OpenRetry.h"
+#include "link/AdapterProblems.h"
 #include "sim/SimDriver.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,18 @@ TEST(OpenRetry, GivesUpOnAnAdapterThatStaysHeld)
     EXPECT_EQ(outcome.handle, 0u);
     EXPECT_EQ(outcome.attempts, 5);
     EXPECT_LE(a.clock.now(), 1000ms) << "a script learns soon that the adapter is missing";
+}
+
+TEST(OpenRetry, SaysWhyTheAdapterCouldNotBeOpened)
+{
+    Adapters a;
+    sim::SimAdapter& adapter = a.driver.addAdapter();
+    // The search may open it once; the open for the run is refused.
+    adapter.openDenied = true;
+    adapter.opensBeforeFailing = 1;
+    const OpenOutcome outcome = OpenAdapterRetrying(a.link, adapter.portId());
+    EXPECT_EQ(outcome.handle, 0u);
+    EXPECT_EQ(outcome.problem, AdapterProblem::NoPermission);
 }
 
 TEST(OpenRetry, WithoutAChoiceSeveralAdaptersOpenNone)
