@@ -33,14 +33,12 @@ void TForm1::bbKalPotisClick()
         }
         // The rest runs whatever came of the command: the references are
         // taken anew and the reconnect shows every value the sensor holds.
-        services_.clock.pause(kGainAdjustingMs);
-        log_.append(T("Abgleich fertig !"));
-        bbLevelClick();
-        services_.clock.pause(kGainBeforeReconnectMs);
-        // The connect marks its own read-all quiet right before it runs it;
-        // marked here, a connect that fails before its read would leave the
-        // person's next read silent.
-        bbConnectClick();
+        GainFollowUp(services_.clock,
+                     {[this] { log_.append(T("Abgleich fertig !")); }, [this] { bbLevelClick(); },
+                      // The connect marks its own read-all quiet right before it
+                      // runs it; marked here, a connect that fails before its read
+                      // would leave the person's next read silent.
+                      [this] { bbConnectClick(); }});
 
         const std::array<const UpDown*, 3> potis{ui->udPoti0, ui->udPoti1, ui->udPoti2};
         for (std::size_t k = 0; k < potis.size(); ++k)

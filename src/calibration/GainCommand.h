@@ -5,12 +5,10 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace kuvot {
 
-// The sensor goes on adjusting its potentiometers after the acknowledgement.
-constexpr int kGainAdjustingMs = 800;
-// The sensor stores the new positions before the reconnect switches it off.
-constexpr int kGainBeforeReconnectMs = 500;
 // A potentiometer at either end has no room left to adjust.
 constexpr int kLowestPoti = 0;
 constexpr int kHighestPoti = 128;
@@ -35,5 +33,16 @@ enum class GainCommandResult {
 // Starts the sensor's own gain adjustment; its one-byte acknowledgement
 // (no checksum) is read into `buffer`.
 GainCommandResult GainCommand(AdapterLink& link, FtHandle handle, AnswerBuffer& buffer);
+
+// The steps after the gain command, run whatever came of it.
+struct GainFollowUpSteps {
+    std::function<void()> adjusted;   // the sensor has finished adjusting
+    std::function<void()> references; // both references taken anew
+    std::function<void()> reconnect;  // the sensor restarted, showing what it holds
+};
+
+// Waits for the adjustment, takes the references, and reconnects once the
+// sensor has stored the new positions.
+void GainFollowUp(Clock& clock, const GainFollowUpSteps& steps);
 
 } // namespace kuvot

@@ -70,11 +70,12 @@ ExitStatus Gain(Station& station)
         status = station.transmissionFault();
         break;
     }
-    station.clock().pause(kGainAdjustingMs);
-    console.message(T("Abgleich fertig !"));
-    const ExitStatus references = BothReferences(station);
-    station.clock().pause(kGainBeforeReconnectMs);
-    if (const ExitStatus connected = station.reconnect(); connected != Success)
+    ExitStatus references = Success;
+    ExitStatus connected = Success;
+    GainFollowUp(station.clock(), {[&] { console.message(T("Abgleich fertig !")); },
+                                   [&] { references = BothReferences(station); },
+                                   [&] { connected = station.reconnect(); }});
+    if (connected != Success)
         return connected;
     const std::optional<DeviceImage> image = ReadImage(station);
     if (!image)
