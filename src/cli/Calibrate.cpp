@@ -74,7 +74,7 @@ ExitStatus Gain(Station& station)
     ExitStatus connected = Success;
     GainFollowUp(station.clock(), {[&] { console.message(T("Abgleich fertig !")); },
                                    [&] { references = BothReferences(station); },
-                                   [&] { connected = station.reconnect(); }});
+                                   [&] { connected = station.connect(); }});
     if (connected != Success)
         return connected;
     const std::optional<DeviceImage> image = ReadImage(station);

@@ -23,8 +23,6 @@ public:
     // A bar redrawn in place on a terminal, a plain line per tenth otherwise.
     void progress(const QString& what, int done, int total);
 
-    bool terminal() const { return terminal_; }
-
 private:
     std::FILE* out_;
     std::FILE* err_;

@@ -28,10 +28,9 @@ public:
 
     // Opens the adapter given, or the only one attached.
     ExitStatus open(std::optional<PortId> port);
-    // Switches the sensor to setup mode and identifies it.
+    // Switches the sensor to setup mode and identifies it; again after a
+    // calibration that restarts it.
     ExitStatus connect();
-    // Connects again (after a calibration that needs it).
-    ExitStatus reconnect() { return connect(); }
 
     // Closes the adapter and leaves the sensor as it is (the update hands
     // it to its bootloader, which opens the adapter for itself).
