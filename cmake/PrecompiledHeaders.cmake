@@ -9,7 +9,3 @@ set(KUVOT_PRECOMPILED_HEADERS
   <QtCore/QString> <QtCore/QStringList>
   <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <string> <vector>)
 target_precompile_headers(kuvot PRIVATE ${KUVOT_PRECOMPILED_HEADERS})
-# The simulated sensor is written without the toolkit, and its names (such as
-# "forever") would clash with the toolkit's keywords.
-file(GLOB KUVOT_SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/sim/*.cpp)
-set_source_files_properties(${KUVOT_SIM_SOURCES} TARGET_DIRECTORY kuvot PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
