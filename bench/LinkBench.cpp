@@ -1,6 +1,7 @@
 // Real-time figures of the link against the simulated sensor: how close a
 // read-all comes to its time on the wire, and how little processor time a
 // silent sensor's read time-out costs.
+#include "ProcessTimes.h"
 #include "link/AdapterLink.h"
 #include "link/Exchange.h"
 #include "sim/SimDriver.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 
 using namespace kuvot;
 using namespace kuvot::sim;
@@ -18,18 +18,6 @@ namespace {
 constexpr int kRuns = 5;
 // 3 request bytes and 75 answer bytes, 10 bit times each at 2400 baud.
 constexpr double kReadAllWireSeconds = (3 + 75) * 10.0 / 2400.0;
-
-double WallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double CpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
-}
 
 } // namespace
 
@@ -50,9 +38,9 @@ int main()
 
     double worstRatio = 0;
     for (int run = 0; run < kRuns; ++run) {
-        const double start = WallSeconds();
+        const double start = bench::WallSeconds();
         const ExchangeResult r = Exchange(link, handle, MakeCommand(Command::ReadAll), buffer.data(), 75);
-        const double seconds = WallSeconds() - start;
+        const double seconds = bench::WallSeconds() - start;
         link.LinkPurge(handle);
         if (!r.ok()) {
             std::printf("read-all failed (received %d)\n", r.received);
@@ -70,11 +58,11 @@ int main()
     for (int run = 0; run < 3; ++run) {
         link.LinkWrite(handle, MakeCommand(Command::ReadAll).data(), 3);
         link.LinkRead(handle, buffer.data(), 3);
-        const double wall0 = WallSeconds();
-        const double cpu0 = CpuSeconds();
+        const double wall0 = bench::WallSeconds();
+        const double cpu0 = bench::CpuSeconds();
         const int got = link.LinkRead(handle, buffer.data(), 75);
-        const double wall = WallSeconds() - wall0;
-        const double cpu = CpuSeconds() - cpu0;
+        const double wall = bench::WallSeconds() - wall0;
+        const double cpu = bench::CpuSeconds() - cpu0;
         worstShare = std::max(worstShare, cpu / wall);
         std::printf("silent sensor %d: read returned %d bytes after %.1f ms wall, %.3f ms CPU\n", run + 1, got,
                     wall * 1e3, cpu * 1e3);

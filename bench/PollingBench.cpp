@@ -2,6 +2,7 @@
 // period comes to a read-all's time on the wire plus the pause between polls,
 // and how little processor time polling costs.
 #include "BenchWindow.h"
+#include "ProcessTimes.h"
 
 #include "shell/Formmain.h"
 #include "sim/SimulatorSetup.h"
@@ -10,8 +11,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
-
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -26,19 +25,6 @@ constexpr int kPollSeconds = 30;
 constexpr double kReadAllWireSeconds = (3 + 75) * 10.0 / 2400.0;
 constexpr double kPollPauseSeconds = 0.4;
 
-double WallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // Sees the polling timer's tick before the read-all it starts.
 class TickWatch final : public QObject {
 public:
@@ -48,7 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Timer)
-            starts.push_back(WallSeconds());
+            starts.push_back(bench::WallSeconds());
         return QObject::eventFilter(watched, event);
     }
 };
@@ -87,19 +73,19 @@ int main(int argc, char** argv)
     std::vector<double> ticks;
     int failed = 0;
     QObject::connect(&window.timer1(), &QTimer::timeout, &window, [&] {
-        ticks.push_back(WallSeconds());
+        ticks.push_back(bench::WallSeconds());
         if (!window.state().ReadDone)
             ++failed;
     });
 
     window.form().sbAbfrage->setChecked(true);
-    const double wall0 = WallSeconds();
-    const double cpu0 = CpuSeconds();
+    const double wall0 = bench::WallSeconds();
+    const double cpu0 = bench::CpuSeconds();
     bench::Click(window, [&] { window.sbAbfrageClick(); });
     QTimer::singleShot(kPollSeconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
-    const double wall = WallSeconds() - wall0;
-    const double cpu = CpuSeconds() - cpu0;
+    const double wall = bench::WallSeconds() - wall0;
+    const double cpu = bench::CpuSeconds() - cpu0;
 
     if (ticks.size() < 2) {
         std::printf("only %zu polls in %d s\n", ticks.size(), kPollSeconds);

@@ -3,6 +3,7 @@
 // need on the line plus the sensor's programming time, and how little
 // processor time the minute-long run costs.
 #include "BenchWindow.h"
+#include "ProcessTimes.h"
 #include "SilentPrompts.h"
 
 #include "shell/Formmain.h"
@@ -12,8 +13,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,19 +30,6 @@ constexpr double kByteSeconds = 10.0 / 2400.0;
 // 150 ms (the shared link before the run, the run's own after it), and the
 // sensor gets 333 ms to jump into its bootloader.
 constexpr double kProcedurePauseSeconds = 0.150 + 0.150 + 0.333;
-
-double WallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double Seconds(Clock::Time t)
 {
@@ -109,11 +95,11 @@ int main(int argc, char** argv)
 
     sim::SimLine& line = driver->adapter(0).line();
     line.clearLog();
-    const double wall0 = WallSeconds();
-    const double cpu0 = CpuSeconds();
+    const double wall0 = bench::WallSeconds();
+    const double cpu0 = bench::CpuSeconds();
     bench::Click(window, [&] { window.bbUpdateClick(); });
-    const double wall = WallSeconds() - wall0;
-    const double cpu = CpuSeconds() - cpu0;
+    const double wall = bench::WallSeconds() - wall0;
+    const double cpu = bench::CpuSeconds() - cpu0;
 
     const QString result = window.form().Memo1->toPlainText();
     if (!result.startsWith(QStringLiteral("Programmierung erfolgreich!"))) {
