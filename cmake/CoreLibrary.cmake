@@ -20,7 +20,7 @@ foreach(name
 endforeach()
 list(APPEND KUVOT_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/calibration/WarningsPause.h
   ${CMAKE_SOURCE_DIR}/src/device/ModeLines.h ${CMAKE_SOURCE_DIR}/src/shell/DashLine.h
-  ${CMAKE_SOURCE_DIR}/src/shell/MessageLog.h ${CMAKE_SOURCE_DIR}/src/shell/Prompts.h)
+  ${CMAKE_SOURCE_DIR}/src/shell/ActionQuestions.h ${CMAKE_SOURCE_DIR}/src/shell/MessageLog.h ${CMAKE_SOURCE_DIR}/src/shell/Prompts.h)
 
 add_library(kuvot_core STATIC ${KUVOT_CORE_SOURCES})
 target_include_directories(kuvot_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)

@@ -509,12 +509,6 @@ Befehle:
     </message>
     <message>
         <source>ACHTUNG:
-Sollen alle Einstellungen übertragen werden ?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
 Verstärkung abgleichen?
 </source>
         <translation type="unfinished"></translation>
@@ -598,6 +592,12 @@ Ich erkläre mich damit einverstanden.
     </message>
     <message>
         <source>Firmware aus einer Intel-HEX-Datei übertragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACHTUNG:
+Sollen alle Einstellungen übertragen werden ?
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1209,12 +1209,6 @@ Ich erkläre mich damit einverstanden.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ACHTUNG:
-Sollen alle Einstellungen übertragen werden ?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Übertrage die Einstellungen...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1251,12 +1245,6 @@ Sollen alle Einstellungen übertragen werden ?
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ACHTUNG:
-Verstärkung abgleichen?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1269,23 +1257,6 @@ Verstärkung abgleichen?
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ACHTUNG:
-Abgleich für die Referenzwerte ausführen?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Das Update wird auf eigene Gefahr durchgeführt.
-
-Wird ein laufendes Update unterbrochen,
-so ist das Gerät nicht mehr funktionsfähig!
-
-Ich erkläre mich damit einverstanden.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler: Falsche Datei!!!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1295,12 +1266,6 @@ Ich erkläre mich damit einverstanden.
     </message>
     <message>
         <source>Updatemodus eingeschaltet!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ACHTUNG:
-Soll die eingetragene ID übertragen werden ?
-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1376,12 +1341,6 @@ Kein Pfad für die ID-Datei eingetragen !!!
 </context>
 <context>
     <name>kuvot::TForm2</name>
-    <message>
-        <source>ACHTUNG:
-Soll das EEprom an der angegebenen Adresse überschrieben werden?
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Keine oder falsche Antwort vom Gerät !!!</source>
         <translation type="unfinished"></translation>

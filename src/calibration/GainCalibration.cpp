@@ -2,6 +2,7 @@
 
 #include "calibration/GainCommand.h"
 #include "calibration/WarningsPause.h"
+#include "shell/ActionQuestions.h"
 #include "shell/Prompts.h"
 #include "shell/Translate.h"
 #include "shell/UpDown.h"
@@ -16,7 +17,7 @@ void TForm1::bbKalPotisClick()
         // Cleared through the reference calibrations and the reconnect.
         const WarningsPause warnings(state_.WarningsEnabled);
         log_.clear();
-        if (!warnings.wereOn() || services_.prompts.askYesNo(T("ACHTUNG:\nVerstärkung abgleichen?\n"))) {
+        if (!warnings.wereOn() || services_.prompts.askYesNo(T(ActionQuestion::Gain))) {
             EnsureLinkOpen();
             switch (GainCommand(link_, state_.LinkHandle, state_.AnswerBuffer)) {
             case GainCommandResult::Accepted:

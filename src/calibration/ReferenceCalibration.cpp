@@ -2,6 +2,7 @@
 
 #include "calibration/ReferenceExchange.h"
 #include "calibration/WarningsPause.h"
+#include "shell/ActionQuestions.h"
 #include "shell/Fill.h"
 #include "shell/Prompts.h"
 #include "shell/Translate.h"
@@ -63,7 +64,7 @@ void TForm1::bbLevelClick()
     {
         const WarningsPause warnings(state_.WarningsEnabled);
         if (!warnings.wereOn()
-            || services_.prompts.askYesNo(T("ACHTUNG:\nAbgleich für die Referenzwerte ausführen?\n"))) {
+            || services_.prompts.askYesNo(T(ActionQuestion::BothReferences))) {
             bbLevel0Click();
             // The upper reference runs whatever the lower one gave.
             bbLevel1Click();

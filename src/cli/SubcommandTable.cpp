@@ -2,6 +2,7 @@
 
 #include "calibration/ReferenceExchange.h"
 #include "link/CommandFrame.h"
+#include "shell/ActionQuestions.h"
 #include "shell/Fill.h"
 #include "shell/Translate.h"
 
@@ -46,7 +47,7 @@ Problem CheckCalibration(const Options& options)
 
 QString SendAllQuestion(const Options&)
 {
-    return T("ACHTUNG:\nSollen alle Einstellungen übertragen werden ?\n");
+    return T(ActionQuestion::SendAll);
 }
 
 QString CalibrationQuestion(const Options& options)
@@ -56,29 +57,26 @@ QString CalibrationQuestion(const Options& options)
     if (options.arguments[0] == QLatin1String("ref-max"))
         return T(kUpperStep.question);
     if (options.arguments[0] == QLatin1String("gain"))
-        return T("ACHTUNG:\nVerstärkung abgleichen?\n");
+        return T(ActionQuestion::Gain);
     if (options.arguments[0] == QLatin1String("delay"))
         return SendAllQuestion(options);
-    return T("ACHTUNG:\nAbgleich für die Referenzwerte ausführen?\n");
+    return T(ActionQuestion::BothReferences);
 }
 
 QString PokeQuestion(const Options&)
 {
-    return T("ACHTUNG:\nSoll das EEprom an der angegebenen Adresse überschrieben werden?\n");
+    return T(ActionQuestion::WriteCell);
 }
 
 QString IdQuestion(const Options&)
 {
-    return T("ACHTUNG:\nSoll die eingetragene ID übertragen werden ?\n");
+    return T(ActionQuestion::SendId);
 }
 
 QString UpdateQuestion(const Options&)
 {
-    return T("ACHTUNG:\nDas Update wird auf eigene Gefahr durchgeführt.\n\n"
-             "Wird ein laufendes Update unterbrochen,\nso ist das Gerät nicht mehr "
-             "funktionsfähig!\n\nIch erkläre mich damit einverstanden.\n");
+    return T(ActionQuestion::Update);
 }
-
 
 constexpr Subcommand kSubcommands[] = {
     {"list", "", QT_TRANSLATE_NOOP("KUVOT", "Adapter mit Port-ID und Chip-Typ auflisten"), 0, false, ListAdapters},

@@ -1,6 +1,7 @@
 #include "shell/Formmain.h"
 
 #include "device/SendAllExchange.h"
+#include "shell/ActionQuestions.h"
 #include "shell/Fill.h"
 #include "shell/Prompts.h"
 #include "shell/Translate.h"
@@ -11,7 +12,7 @@ namespace kuvot {
 void TForm1::bbSendClick()
 {
     if (state_.WarningsEnabled
-        && !services_.prompts.askYesNo(T("ACHTUNG:\nSollen alle Einstellungen übertragen werden ?\n")))
+        && !services_.prompts.askYesNo(T(ActionQuestion::SendAll)))
         return;
     EnsureLinkOpen();
 

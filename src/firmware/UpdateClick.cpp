@@ -4,6 +4,7 @@
 #include "firmware/FirmwareFileName.h"
 #include "firmware/FirmwareImage.h"
 #include "firmware/UpdateMode.h"
+#include "shell/ActionQuestions.h"
 #include "shell/Colors.h"
 #include "shell/Fill.h"
 #include "shell/Translate.h"
@@ -65,9 +66,7 @@ private:
 void TForm1::bbUpdateClick()
 {
     if (state_.WarningsEnabled
-        && !services_.prompts.askYesNo(T("ACHTUNG:\nDas Update wird auf eigene Gefahr durchgeführt.\n\n"
-                                         "Wird ein laufendes Update unterbrochen,\nso ist das Gerät nicht mehr "
-                                         "funktionsfähig!\n\nIch erkläre mich damit einverstanden.\n")))
+        && !services_.prompts.askYesNo(T(ActionQuestion::Update)))
         return;
     ui->bbUpdate->setEnabled(false);
     setEnabled(false);

@@ -1,6 +1,7 @@
 #include "identity/Unit2.h"
 
 #include "identity/CellExchange.h"
+#include "shell/ActionQuestions.h"
 #include "shell/Formmain.h"
 #include "shell/Prompts.h"
 #include "shell/Translate.h"
@@ -12,7 +13,7 @@ namespace kuvot {
 void TForm2::bWriteClick()
 {
     // Always asked: a wrong cell can spoil the sensor's settings or counters.
-    if (!main_.prompts().askYesNo(T("ACHTUNG:\nSoll das EEprom an der angegebenen Adresse überschrieben werden?\n")))
+    if (!main_.prompts().askYesNo(T(ActionQuestion::WriteCell)))
         return;
     const std::optional<int> cell = Chosen(*ui->udAdress);
     if (!cell)

@@ -2,6 +2,7 @@
 
 #include "identity/IdFile.h"
 #include "identity/IdTransferExchange.h"
+#include "shell/ActionQuestions.h"
 #include "shell/Prompts.h"
 #include "shell/Translate.h"
 #include "ui_Formmain.h"
@@ -15,7 +16,7 @@ constexpr int kHighestId = 65535;
 void TForm1::bbSendIDClick()
 {
     // Always asked: the ID names the sensor for good, warnings or not.
-    if (!services_.prompts.askYesNo(T("ACHTUNG:\nSoll die eingetragene ID übertragen werden ?\n")))
+    if (!services_.prompts.askYesNo(T(ActionQuestion::SendId)))
         return;
     bool number = false;
     const int id = ui->edID->text().toInt(&number);
