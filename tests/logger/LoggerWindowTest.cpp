@@ -1,6 +1,7 @@
 // The data logger window against the simulated sensor, in virtual time, with
 // its files on disk.
 #include "logger/Unit3.h"
+#include "support/FileContents.h"
 #include "support/MainWindowHarness.h"
 #include "ui_Unit3.h"
 
@@ -18,13 +19,6 @@ using namespace kuvot::test;
 using namespace std::string_literals;
 
 namespace {
-
-std::string ReadAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll().toStdString();
-}
 
 struct Sample {
     int x;
@@ -119,7 +113,7 @@ TEST_P(LoggerRecording, StoresByTheRuleAndWritesTheLayout)
     if (c.file.empty())
         EXPECT_FALSE(QFile::exists(path("log")));
     else
-        EXPECT_EQ(ReadAll(path("log")), c.file);
+        EXPECT_EQ(FileContents(path("log")), c.file);
 }
 
 const std::string kCsvHeader = "RefMax:2398 ADCTempRef:512\r\n\xb0" "C;Summe;SummeTK;ADCTemp;Q\r\n";
@@ -175,7 +169,7 @@ TEST_F(Logger, StartLocksTheChoicesAndAsksForTheFileStopUnlocks)
     start(path("b.txt"));
     EXPECT_EQ(h.prompts.fileDialogs[1], QStringList({"Daten (*.txt)", "csv", "Log0_60"}))
         << "ASCII changes the filter, not the default extension";
-    EXPECT_EQ(ReadAll(path("b.txt")), "RefMax:2398 ADCTempRef:512\r\n");
+    EXPECT_EQ(FileContents(path("b.txt")), "RefMax:2398 ADCTempRef:512\r\n");
 }
 
 TEST_F(Logger, EveryStartWritesTheHeaderAgainIntoTheSameFile)
@@ -186,7 +180,7 @@ TEST_F(Logger, EveryStartWritesTheHeaderAgainIntoTheSameFile)
     tick();
     QTest::mouseClick(ui().bbStop, Qt::LeftButton);
     start(path("a.csv"));
-    EXPECT_EQ(ReadAll(path("a.csv")), kCsvHeader + "21;1500;1490;690;0;\r\n" + kCsvHeader);
+    EXPECT_EQ(FileContents(path("a.csv")), kCsvHeader + "21;1500;1490;690;0;\r\n" + kCsvHeader);
     EXPECT_TRUE(logLines().isEmpty()) << "a start clears the log";
 }
 
@@ -210,7 +204,7 @@ TEST_F(Logger, ZeroReadingRefreshesTheValuesButNotTheTemperature)
     EXPECT_EQ(ui().lblSummeTK->text(), "1200");
     EXPECT_EQ(ui().lblADCTemp->text(), "0");
     EXPECT_EQ(ui().lblQ->text(), "1");
-    EXPECT_EQ(ReadAll(path("a.csv")), kCsvHeader);
+    EXPECT_EQ(FileContents(path("a.csv")), kCsvHeader);
 }
 
 TEST_F(Logger, FileThatCannotBeWrittenIsNamedOnceAndRecordsStillCount)
@@ -237,7 +231,7 @@ TEST_F(Logger, FailedReadEndsTheSamplingButNotTheRecordingState)
     EXPECT_TRUE(h.logLines().contains("Keine oder falsche Antwort vom Gerät !!!"));
     EXPECT_TRUE(ui().bbStart->isHidden()) << "the person ends it with Stop";
     EXPECT_TRUE(ui().bbStop->isEnabled());
-    EXPECT_EQ(ReadAll(path("a.csv")), kCsvHeader);
+    EXPECT_EQ(FileContents(path("a.csv")), kCsvHeader);
 }
 
 TEST_F(Logger, TypedIntervalThatMatchesNoEntryTakesOnlyTheFirstSample)
@@ -248,7 +242,7 @@ TEST_F(Logger, TypedIntervalThatMatchesNoEntryTakesOnlyTheFirstSample)
     start(path("a.csv"));
     EXPECT_EQ(interval, 0);
     EXPECT_FALSE(logger->timer1().isActive()) << "an interval of 0 never fires";
-    EXPECT_EQ(ReadAll(path("a.csv")), kCsvHeader);
+    EXPECT_EQ(FileContents(path("a.csv")), kCsvHeader);
 }
 
 TEST_F(Logger, NothingIsSampledWhileTheMainWindowPolls)
@@ -323,7 +317,7 @@ TEST_F(Logger, ThreeMinutesOfTheWarmingSensorRecordedByTheRisingRule)
         expect();
     }
 
-    const QStringList lines = QString::fromLatin1(ReadAll(path("warm.csv"))).split("\r\n");
+    const QStringList lines = QString::fromLatin1(FileContents(path("warm.csv"))).split("\r\n");
     ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines[0], "RefMax:2398 ADCTempRef:512");
     EXPECT_EQ(lines[1], "°C;Summe;SummeTK;ADCTemp;Q");

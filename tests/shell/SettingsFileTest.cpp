@@ -1,5 +1,6 @@
 // Settings files through the main window's Laden and Speichern buttons, with
 // the files on disk.
+#include "support/FileContents.h"
 #include "support/MainWindowHarness.h"
 
 #include <QDir>
@@ -15,13 +16,6 @@ using namespace kuvot::test;
 using namespace std::string_literals;
 
 namespace {
-
-std::string ReadAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll().toStdString();
-}
 
 void WriteAll(const QString& path, const std::string& bytes)
 {
@@ -61,7 +55,7 @@ TEST_F(SettingsFile, SaveWritesTheFourteenKeysAsWindowsWouldAndLoadGivesThemBack
     h.ui().edComment->setText("Rolle 7 bei 20°C, Größe \"A\"");
     save(path("set.ini"));
 
-    EXPECT_EQ(ReadAll(path("set.ini")), "[KUVOT]\r\nHWID=HW-ID:300\r\nVersion=250\r\nucZyklen=3\r\nConfig=66\r\n"
+    EXPECT_EQ(FileContents(path("set.ini")), "[KUVOT]\r\nHWID=HW-ID:300\r\nVersion=250\r\nucZyklen=3\r\nConfig=66\r\n"
                                         "ucQTmin=10\r\nucWaitACQtime=9\r\nucOffsetMin=20\r\nucOffsetMax=10\r\n"
                                         "ucOffsetDyn=15\r\nucSteigungMin=47\r\nucSteigungMax=47\r\n"
                                         "ucSteigungDyn=31\r\nucTempKompFaktor=64\r\n"
@@ -162,7 +156,7 @@ TEST_F(SettingsFile, SaveIntoAColleaguesFileKeepsEveryOtherLine)
     h.ui().edComment->setText("neu");
     save(path("shared.ini"));
 
-    const std::string after = ReadAll(path("shared.ini"));
+    const std::string after = FileContents(path("shared.ini"));
     EXPECT_EQ(after.substr(0, foreign.size()), foreign);
     EXPECT_NE(after.find("[kuvot]\r\nLegend=neu\r\nextra=bleibt\r\nConfig=66\r\nHWID="), std::string::npos) << after;
     EXPECT_NE(after.find("ucTempKompFaktor=0\r\n\r\n[Ende]\r\nx=1\r\n"), std::string::npos) << after;
@@ -221,8 +215,8 @@ TEST_F(SettingsFile, RefusedSaveSaysSoOnceAndLeavesTheFormerFileWhole)
         }
         EXPECT_EQ(h.prompts.errors, QStringList{"Die Datei \"" + c.file + "\" konnte nicht gespeichert werden."});
         if (QFileInfo(c.file).isFile()) {
-            EXPECT_EQ(ReadAll(c.file).size(), former.size());
-            EXPECT_EQ(ReadAll(c.file), former);
+            EXPECT_EQ(FileContents(c.file).size(), former.size());
+            EXPECT_EQ(FileContents(c.file), former);
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".ini.").size(), 0)
             << "no temporary file left behind";
