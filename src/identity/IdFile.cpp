@@ -1,7 +1,5 @@
 #include "identity/IdFile.h"
 
-#include "shell/Windows1252.h"
-
 #include <cjson/cJSON.h>
 
 #include <fstream>
@@ -190,10 +188,19 @@ std::string ValidUtf8(std::string_view bytes)
 
 std::string Windows1252ToUtf8(std::string_view bytes)
 {
+    // 0x80-0x9F; 0 marks the five the code page leaves undefined.
+    static constexpr char16_t kHigh[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    };
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
     for (const char c : bytes) {
-        const char16_t code = Windows1252Unicode(static_cast<unsigned char>(c)).value_or(0xFFFD);
+        const auto byte = static_cast<unsigned char>(c);
+        char16_t code = byte;
+        if (byte >= 0x80 && byte <= 0x9F)
+            code = kHigh[byte - 0x80] != 0 ? kHigh[byte - 0x80] : char16_t{0xFFFD};
         if (code < 0x80) {
             text += static_cast<char>(code);
         } else if (code < 0x800) {

@@ -15,15 +15,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 } // namespace
 
-std::optional<char16_t> Windows1252Unicode(unsigned char byte)
-{
-    if (byte < 0x80 || byte >= 0xA0)
-        return byte;
-    if (kHighControls[byte - 0x80] == 0)
-        return std::nullopt;
-    return kHighControls[byte - 0x80];
-}
-
 QString FromWindows1252(std::string_view bytes)
 {
     QString text;
@@ -31,7 +22,8 @@ QString FromWindows1252(std::string_view bytes)
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         // Unused bytes map to the control character of the same number, as Windows does.
-        text.append(QChar(Windows1252Unicode(byte).value_or(byte)));
+        const char16_t mapped = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : 0;
+        text.append(QChar(mapped != 0 ? mapped : char16_t{byte}));
     }
     return text;
 }

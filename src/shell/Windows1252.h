@@ -2,15 +2,10 @@
 
 #include <QString>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kuvot {
-
-// The character a Windows-1252 byte stands for; nothing for the five bytes
-// the code page leaves undefined, which each reader treats in its own way.
-std::optional<char16_t> Windows1252Unicode(unsigned char byte);
 
 // Settings and logger files are 8-bit Windows-1252 text, as the colleagues'
 // Windows programs write and read them.
