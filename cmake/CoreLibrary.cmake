@@ -12,7 +12,7 @@ foreach(name
     device/ConnectExchange device/DeviceImage device/IdentityTexts device/InfoPanel device/MeasurementBlock device/ReadAllExchange
     device/SendAllExchange
     firmware/BootloaderProgram firmware/FirmwareFileName firmware/FirmwareImage firmware/HexRegion firmware/UpdateMode
-    identity/CellExchange identity/IdFile identity/IdTransferExchange
+    identity/CellExchange identity/IdFile identity/IdNotFound identity/IdTransferExchange
     logger/LoggerRecords
     shell/Catalogue shell/FileBytes shell/Fill shell/ProfileFormat shell/SettingsFile shell/Translate
     shell/Windows1252)

@@ -1,6 +1,7 @@
 #include "cli/Subcommands.h"
 
 #include "identity/IdFile.h"
+#include "identity/IdNotFound.h"
 #include "identity/IdTransferExchange.h"
 #include "shell/Fill.h"
 #include "shell/Translate.h"
@@ -15,11 +16,13 @@ struct IdEntry {
     std::string legend;
 };
 
-std::optional<IdEntry> Lookup(const QString& path, int id)
+// Empty when the ID is not in the file; `oversized` tells when that is
+// because the file was too large to be read.
+std::optional<IdEntry> Lookup(const QString& path, int id, bool* oversized = nullptr)
 {
     IdEntry entry;
     if (IdFileLookup(std::filesystem::path(path.toStdU16String()), id, entry.date, entry.type, entry.tk,
-                     entry.legend)
+                     entry.legend, oversized)
         != 0)
         return std::nullopt;
     return entry;
@@ -34,8 +37,9 @@ Problem CheckSetId(const Options& options)
         return {UsageError, Fill(T("ID %s liegt nicht in 0-65535."), {options.arguments[0]})};
     if (options.value("--id-file").isEmpty())
         return {UsageError, T("set-id verlangt --id-file FILE.")};
-    if (!Lookup(options.value("--id-file"), *id))
-        return {BadInputFile, QString::fromUtf8(kIdNotFoundText)};
+    bool oversized = false;
+    if (!Lookup(options.value("--id-file"), *id, &oversized))
+        return {BadInputFile, IdNotFoundLines(oversized).join(QLatin1Char('\n'))};
     return {};
 }
 

@@ -1,8 +1,7 @@
 #include "shell/Formmain.h"
 
 #include "identity/IdFile.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "identity/IdNotFound.h"
 #include "ui_Formmain.h"
 
 namespace kuvot {
@@ -22,11 +21,8 @@ void TForm1::ShowIdEntry(std::uint16_t hardwareId)
         ui->lblTypID->setText(QString::fromStdString(IdEntryCaption(type, legend, tk, date)));
     } else {
         ui->lblTypID->setText(QString::fromUtf8(kIdNotFoundText));
-        log_.append(QString::fromUtf8(kIdNotFoundText));
-        // Not found only because it was not read: the user would not guess.
-        if (oversized)
-            log_.append(Fill(T("Die ID-Datei ist größer als %d MiB und wurde nicht gelesen."),
-                             {static_cast<qulonglong>(kIdFileMaxMiB)}));
+        for (const QString& line : IdNotFoundLines(oversized))
+            log_.append(line);
     }
     // The label is laid out narrow; it grows with what it says.
     ui->lblTypID->adjustSize();

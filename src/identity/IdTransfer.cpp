@@ -1,6 +1,7 @@
 #include "shell/Formmain.h"
 
 #include "identity/IdFile.h"
+#include "identity/IdNotFound.h"
 #include "identity/IdTransferExchange.h"
 #include "shell/ActionQuestions.h"
 #include "shell/Prompts.h"
@@ -39,12 +40,15 @@ void TForm1::bbSendIDClick()
     std::string legend;
     int tk = kNoTk;
     // A wide path reaches every file name the person can type, on any system.
-    const int found = IdFileLookup(std::filesystem::path(path.toStdU16String()), id, date, type, tk, legend);
+    bool oversized = false;
+    const int found =
+        IdFileLookup(std::filesystem::path(path.toStdU16String()), id, date, type, tk, legend, &oversized);
     log_.clear();
     if (found == -1) {
         ui->lblTypID->setText(QString::fromUtf8(kIdNotFoundText));
         ui->lblTypID->adjustSize();
-        log_.append(ui->lblTypID->text());
+        for (const QString& line : IdNotFoundLines(oversized))
+            log_.append(line);
         return;
     }
 

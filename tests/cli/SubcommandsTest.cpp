@@ -1,8 +1,10 @@
 #include "RunTool.h"
 
+#include "identity/IdFile.h"
 #include "link/PortId.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -142,6 +144,15 @@ TEST(Subcommands, SetIdTakesIdAndTkFromTheFileAndVerifiesThem)
     EXPECT_EQ(unknown.status, 6);
     EXPECT_EQ(unknown.err, "Die ID wurde NICHT gefunden!!!\n");
     EXPECT_EQ(sensor.run({"peek", "201"}).out, "Adr:201 -> 0x2C (44)\n") << "nothing sent for an unknown ID";
+
+    QTemporaryDir dir;
+    const QString large = dir.filePath("ids.json");
+    ASSERT_TRUE(QFile::copy(ids, large));
+    ASSERT_TRUE(QFile::resize(large, qint64{kuvot::kIdFileMaxBytes} + 1)); // sparse: nothing much is written
+    const ToolRun refused = sensor.run({"--yes", "set-id", "301", "--id-file", large});
+    EXPECT_EQ(refused.status, 6);
+    EXPECT_EQ(refused.err, QString::fromUtf8("Die ID wurde NICHT gefunden!!!\n"
+                                             "Die ID-Datei ist größer als 64 MiB und wurde nicht gelesen.\n"));
 }
 
 TEST(Subcommands, HelpFollowsTheConventions)

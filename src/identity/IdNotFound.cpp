@@ -1,0 +1,18 @@
+#include "identity/IdNotFound.h"
+
+#include "identity/IdFile.h"
+#include "shell/Fill.h"
+#include "shell/Translate.h"
+
+namespace kuvot {
+
+QStringList IdNotFoundLines(bool oversized)
+{
+    QStringList lines{QString::fromUtf8(kIdNotFoundText)};
+    if (oversized)
+        lines.append(Fill(T("Die ID-Datei ist größer als %d MiB und wurde nicht gelesen."),
+                          {static_cast<qulonglong>(kIdFileMaxMiB)}));
+    return lines;
+}
+
+} // namespace kuvot
