@@ -1,6 +1,7 @@
 #include "cli/ImageTransfer.h"
 #include "cli/Subcommands.h"
 
+#include "device/DeviceImage.h"
 #include "device/IdentityTexts.h"
 #include "shell/FileBytes.h"
 #include "shell/Fill.h"
@@ -37,7 +38,8 @@ Problem CheckLoad(const Options& options)
     return {};
 }
 
-// The file's eleven bytes over what the sensor holds, sent as send-all sends them.
+// The file's eleven bytes over what the sensor holds, sent as the window
+// sends them after loading the file.
 ExitStatus Load(const Run& run, Station* station)
 {
     const SettingsValues values = ReadSettings(ReadFileBytes(run.options.arguments[0]).value_or(std::string()));
@@ -47,6 +49,7 @@ ExitStatus Load(const Run& run, Station* station)
         return station->noAnswer();
     for (std::size_t i = 0; i < kSettingsBytes.size(); ++i)
         (*image)[kSettingsBytes[i].field] = values.bytes[i];
+    ThroughEditors(*image);
     const ExitStatus sent = SendImage(*station, *image);
     if (sent == Success)
         run.console.result(T("Die Einstellungen wurden übertragen!"));

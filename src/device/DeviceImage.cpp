@@ -1,5 +1,7 @@
 #include "device/DeviceImage.h"
 
+#include <algorithm>
+
 namespace kuvot {
 
 namespace {
@@ -79,6 +81,24 @@ void ToImage(const EditorValues& e, DeviceImage& image)
     image[Field::Poti2] = Low(e.udPoti2);
     image.setWord(Field::ADC_TempRef, static_cast<std::uint16_t>(e.udADC_TempRef));
     image[Field::ucTempKompFaktor] = Low(e.udTempKomp);
+}
+
+void ThroughEditors(DeviceImage& image)
+{
+    // The editors' ranges where they are narrower than the fields behind them.
+    constexpr int kMaxReference = 3069;
+    constexpr int kMaxMinTime = 200;
+    constexpr int kMinSlope = 1;
+    constexpr int kMaxTempRef = 1023;
+    EditorValues e = FromImage(image);
+    e.udRef0 = std::min(e.udRef0, kMaxReference);
+    e.udRef1 = std::min(e.udRef1, kMaxReference);
+    e.udMinTime = std::min(e.udMinTime, kMaxMinTime);
+    e.udSteigungMin = std::max(e.udSteigungMin, kMinSlope);
+    e.udSteigungMax = std::max(e.udSteigungMax, kMinSlope);
+    e.udSteigungDyn = std::max(e.udSteigungDyn, kMinSlope);
+    e.udADC_TempRef = std::min(e.udADC_TempRef, kMaxTempRef);
+    ToImage(e, image);
 }
 
 } // namespace kuvot

@@ -131,4 +131,10 @@ EditorValues FromImage(DeviceImage& image);
 // bits 6-7 of ucWaitACQtime cleared, Word4 and Word6 untouched.
 void ToImage(const EditorValues& editors, DeviceImage& image);
 
+// The image as the window sends it once its editors have shown it: through
+// FromImage and ToImage, with each value held within its editor's range.
+// Whatever sends an image the window did not show goes through this, so that
+// it never writes what the window could not.
+void ThroughEditors(DeviceImage& image);
+
 } // namespace kuvot

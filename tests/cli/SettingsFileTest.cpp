@@ -1,8 +1,10 @@
 #include "RunTool.h"
+#include "support/MainWindowHarness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,38 @@ TEST(SettingsFile, LoadReportsWhatWentWrong)
     const ToolRun missing = s.run({"--yes", "load", s.file("missing.ini")});
     EXPECT_EQ(missing.status, 6);
     EXPECT_FALSE(missing.err.contains("verbunden")) << "nothing is sent for a file that cannot be read";
+}
+
+// Values no editor can hold: the window clamps them when it shows the file,
+// and the tool must send what the window would.
+TEST(SettingsFile, LoadSendsWhatTheWindowSendsForTheSameFile)
+{
+    Station s;
+    const QString path = s.file("odd.ini");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[KUVOT]\r\nVersion=250\r\nucZyklen=9\r\nConfig=0xFF\r\nucQTmin=250\r\nucWaitACQtime=0xFF\r\n"
+                   "ucOffsetMin=20\r\nucOffsetMax=10\r\nucOffsetDyn=15\r\nucSteigungMin=0\r\n"
+                   "ucSteigungMax=0\r\nucSteigungDyn=0\r\nucTempKompFaktor=64\r\n");
+    }
+    const ToolRun load = s.run({"--yes", "load", path});
+    ASSERT_EQ(load.status, 0) << load.err.toStdString();
+    const QByteArray toolCells = Contents(QDir(s.file("sensor")).filePath("eeprom.bin"));
+    ASSERT_GE(toolCells.size(), 24);
+
+    kuvot::test::MainWindowHarness h;
+    h.openConnected();
+    h.prompts.nextFileName(path);
+    QTest::mouseClick(h.ui().bbLoad, Qt::LeftButton);
+    h.prompts.answerNext(true);
+    QTest::mouseClick(h.ui().bbSend, Qt::LeftButton);
+
+    for (int cell : {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 23})
+        EXPECT_EQ(static_cast<std::uint8_t>(toolCells[cell]), h.sensor().cells()[cell]) << "cell " << cell;
+    EXPECT_EQ(static_cast<std::uint8_t>(toolCells[8]), 6) << "cycles as the slider holds them";
+    EXPECT_EQ(static_cast<std::uint8_t>(toolCells[10]), 200) << "minimum time as its editor holds it";
+    EXPECT_EQ(static_cast<std::uint8_t>(toolCells[15]), 1) << "slope as its editor holds it";
 }
 
 } // namespace
