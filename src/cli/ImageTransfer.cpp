@@ -1,6 +1,6 @@
 #include "cli/ImageTransfer.h"
 
-#include "device/MeasurementBlock.h"
+#include "device/ConnectExchange.h"
 #include "device/ReadAllExchange.h"
 #include "device/SendAllExchange.h"
 #include "shell/Translate.h"
@@ -9,17 +9,20 @@
 
 namespace kuvot::cli {
 
-namespace {
-// As the window's connect waits before its read-all.
-constexpr int kAfterConnectMs = 250;
-} // namespace
+std::optional<MeasurementBlock> ReadBlock(Station& station)
+{
+    station.clock().pause(kBetweenConnectStepsMs);
+    if (!ReadAllExchange(station.link(), station.handle(), station.buffer()))
+        return std::nullopt;
+    return DecodeMeasurementBlock(station.buffer().data());
+}
 
 std::optional<DeviceImage> ReadImage(Station& station)
 {
-    station.clock().pause(kAfterConnectMs);
-    if (!ReadAllExchange(station.link(), station.handle(), station.buffer()))
+    const std::optional<MeasurementBlock> block = ReadBlock(station);
+    if (!block)
         return std::nullopt;
-    return DecodeMeasurementBlock(station.buffer().data()).parameters;
+    return block->parameters;
 }
 
 ExitStatus SendImage(Station& station, const DeviceImage& image)

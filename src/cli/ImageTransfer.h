@@ -2,13 +2,17 @@
 
 #include "cli/Station.h"
 #include "device/DeviceImage.h"
+#include "device/MeasurementBlock.h"
 
 #include <optional>
 
 namespace kuvot::cli {
 
-// The sensor's parameter cells as they are now, after the settling pause the
+// The sensor's measurement block as it is now, after the settling pause the
 // window's connect makes before its read-all.
+std::optional<MeasurementBlock> ReadBlock(Station& station);
+
+// The parameter cells of that block.
 std::optional<DeviceImage> ReadImage(Station& station);
 
 // Send-all of `image`. Beyond the window's check that the read-back answers,

@@ -7,15 +7,10 @@
 
 namespace kuvot::cli {
 
-namespace {
-// As between the window's connect steps: the sensor settles after the identify.
-constexpr int kBetweenStepsMs = 250;
-} // namespace
-
 ExitStatus Info(const Run& run, Station* station)
 {
     const Identity& identity = station->identity();
-    station->clock().pause(kBetweenStepsMs);
+    station->clock().pause(kBetweenConnectStepsMs);
     std::uint8_t* const answer = station->buffer().data();
     const ExchangeResult result = VersionExchange(station->link(), station->handle(), answer);
     if (result.status == AnswerStatus::Short)

@@ -1,7 +1,7 @@
+#include "cli/ImageTransfer.h"
 #include "cli/ReadFields.h"
 #include "cli/Subcommands.h"
 
-#include "device/ReadAllExchange.h"
 #include "shell/Translate.h"
 
 #include <QJsonDocument>
@@ -10,9 +10,6 @@
 namespace kuvot::cli {
 
 namespace {
-// As the window's connect waits before its read-all.
-constexpr int kAfterConnectMs = 250;
-
 QJsonObject JsonOf(const std::vector<NamedValue>& fields)
 {
     QJsonObject object;
@@ -24,10 +21,10 @@ QJsonObject JsonOf(const std::vector<NamedValue>& fields)
 
 ExitStatus Read(const Run& run, Station* station)
 {
-    station->clock().pause(kAfterConnectMs);
-    if (!ReadAllExchange(station->link(), station->handle(), station->buffer()))
+    const std::optional<MeasurementBlock> read = ReadBlock(*station);
+    if (!read)
         return station->noAnswer();
-    const MeasurementBlock block = DecodeMeasurementBlock(station->buffer().data());
+    const MeasurementBlock& block = *read;
 
     if (run.options.has("--json")) {
         QJsonObject identity{{"firmware", block.firmwareVersion},

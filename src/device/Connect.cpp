@@ -9,11 +9,6 @@
 
 namespace kuvot {
 
-namespace {
-// Lets the sensor settle between the identify, the read-all and the version query.
-constexpr int kBetweenStepsMs = 250;
-} // namespace
-
 void TForm1::bbConnectClick()
 {
     EnsureLinkOpen();
@@ -51,10 +46,10 @@ void TForm1::bbConnectClick()
                 ui->bKal},
                true);
 
-    services_.clock.pause(kBetweenStepsMs);
+    services_.clock.pause(kBetweenConnectStepsMs);
     state_.QuietRead = true;
     bbReadClick();
-    services_.clock.pause(kBetweenStepsMs);
+    services_.clock.pause(kBetweenConnectStepsMs);
     bbReadVersionClick();
 }
 

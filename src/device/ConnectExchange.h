@@ -4,6 +4,10 @@
 
 namespace kuvot {
 
+// The sensor settles this long after the identify before it takes the next
+// command, and again between the read-all and the version query.
+inline constexpr int kBetweenConnectStepsMs = 250;
+
 // Restarts the sensor in setup mode and drops what the switching left on
 // the line.
 void EnterSetupMode(AdapterLink& link, FtHandle handle);
