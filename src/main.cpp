@@ -1,6 +1,4 @@
-#include "identity/Unit2.h"
 #include "link/LibFtdiDriver.h"
-#include "logger/Unit3.h"
 #include "shell/Formmain.h"
 #include "shell/ManagerApplication.h"
 #include "shell/ManagerVersion.h"
@@ -70,8 +68,6 @@ int main(int argc, char** argv)
                            simulator ? QStringLiteral("KUVOT Simulator") : QStringLiteral("KUVOT"));
 
         TForm1 form1({*driver, clock, prompts, settings});
-        TForm2 form2(form1);
-        TForm3 form3(form1);
         form1.show();
         // For start-up measurements: leave as soon as the window is up.
         if (quitWhenShown)

@@ -14,7 +14,7 @@ namespace kuvot {
 class TForm1;
 class UpDown;
 
-// The EEPROM service window: created hidden at start, shown modeless by a log
+// The EEPROM service window: made on first use, shown modeless by a log
 // command. It shares the main window's link, state and log, and its handlers
 // hold the main window's timer ticks and close requests like the main
 // window's own.

@@ -6,9 +6,12 @@ namespace kuvot {
 
 void TForm1::bMessClick()
 {
-    // The logger window is created at start as a child of this window.
-    if (auto* logger = findChild<TForm3*>())
-        logger->exec();
+    // Made on first use, as a child of this window that keeps its settings
+    // for the rest of the run: most runs never open it, and start quicker without it.
+    auto* logger = findChild<TForm3*>();
+    if (!logger)
+        logger = new TForm3(*this);
+    logger->exec();
 }
 
 } // namespace kuvot

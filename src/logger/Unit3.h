@@ -16,7 +16,7 @@ namespace kuvot {
 
 class TForm1;
 
-// The data logger window: created hidden at start, shown modally from the
+// The data logger window: made on first use, shown modally from the
 // main window. It samples through the main window's read-all and records
 // whenever the temperature moved as chosen or the output switched.
 class TForm3 : public QDialog {

@@ -75,11 +75,13 @@ void TForm1::Memo1KeyDown()
     if (has("harbor"))
         ui->gbUpdate->setVisible(true);
     if (has("tundra")) {
-        if (auto* eeprom = findChild<TForm2*>()) {
-            eeprom->show();
-            eeprom->raise();
-            eeprom->activateWindow();
-        }
+        // Made on first use: most runs never open it, and start quicker without it.
+        auto* eeprom = findChild<TForm2*>();
+        if (!eeprom)
+            eeprom = new TForm2(*this);
+        eeprom->show();
+        eeprom->raise();
+        eeprom->activateWindow();
     }
     if (has("lumen")) {
         say(T("Datenausgabe wurde temporär aktiviert !"));

@@ -282,6 +282,35 @@ TEST_F(Logger, DatenloggerButtonShowsTheWindowModallyWithTwoSeconds)
     EXPECT_FALSE(logger->isVisible());
 }
 
+TEST(LoggerWindow, MadeOnFirstUseAndKeptForTheRun)
+{
+    MainWindowHarness h;
+    h.settings().setValue("Admin", 1);
+    h.addAdapter();
+    TForm1& w = h.open();
+    EXPECT_EQ(w.findChild<TForm3*>(), nullptr);
+    h.ui().bMess->setEnabled(true);
+    QList<TForm3*> shown;
+    const auto closeWhenShown = [&] {
+        QTimer::singleShot(0, &w, [&] {
+            auto* logger = qobject_cast<TForm3*>(QApplication::activeModalWidget());
+            shown.append(logger);
+            if (logger)
+                logger->close();
+        });
+    };
+
+    closeWhenShown();
+    QTest::mouseClick(h.ui().bMess, Qt::LeftButton);
+    closeWhenShown();
+    QTest::mouseClick(h.ui().bMess, Qt::LeftButton);
+
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_NE(shown[0], nullptr);
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(w.findChildren<TForm3*>(), QList<TForm3*>{shown[0]});
+}
+
 } // namespace
 
 namespace {

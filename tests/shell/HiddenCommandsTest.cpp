@@ -123,20 +123,23 @@ TEST(HiddenCommands, UpdateGroupAndEepromWindowStayInTheLogAndRepeat)
 {
     MainWindowHarness h;
     TForm1& w = h.open();
-    TForm2 eeprom(w);
+    EXPECT_EQ(w.findChild<TForm2*>(), nullptr) << "made on first use";
     QPlainTextEdit* memo = h.ui().Memo1;
     memo->setPlainText("harbor tundra");
     memo->moveCursor(QTextCursor::End);
 
     QTest::keyClick(memo, Qt::Key_Return);
     EXPECT_TRUE(Shown(w, "gbUpdate"));
-    EXPECT_TRUE(eeprom.isVisible());
+    TForm2* eeprom = w.findChild<TForm2*>();
+    ASSERT_NE(eeprom, nullptr);
+    EXPECT_TRUE(eeprom->isVisible());
     EXPECT_EQ(memo->toPlainText(), "harbor tundra\n") << "nothing printed, nothing cleared";
     EXPECT_FALSE(w.state().AdminMode);
 
-    eeprom.hide();
+    eeprom->hide();
     QTest::keyClick(memo, Qt::Key_Space);
-    EXPECT_TRUE(eeprom.isVisible()) << "every further key shows it again";
+    EXPECT_EQ(w.findChildren<TForm2*>(), QList<TForm2*>{eeprom}) << "one window, shown again by every further key";
+    EXPECT_TRUE(eeprom->isVisible());
     EXPECT_TRUE(w.isEnabled()) << "modeless: the main window stays usable";
 }
 
