@@ -101,6 +101,8 @@ TEST_F(GainCalibration, RestRunsWhateverBecameOfTheCommand)
             h.sensor().faults().rules.push_back(sim::FaultRule(*c.fault).forCommand(0xEB));
         h.prompts.answerNext(c.answer);
         h.window().log().append("vorher");
+        const int lowerCount = h.sensor().cells()[Cell::LowerRefCalibrations];
+        const int upperCount = h.sensor().cells()[Cell::UpperRefCalibrations];
 
         Click(h.ui().bbKalPotis);
 
@@ -114,6 +116,9 @@ TEST_F(GainCalibration, RestRunsWhateverBecameOfTheCommand)
         EXPECT_EQ(h.frameStarts(kUpperFrame).size(), 1u);
         EXPECT_EQ(h.prompts.questions.size(), 1);
         EXPECT_TRUE(h.window().state().WarningsEnabled);
+        EXPECT_TRUE(h.ui().bbKalPotis->isVisible());
+        EXPECT_EQ(h.sensor().cells()[Cell::LowerRefCalibrations], lowerCount + 1) << "both references taken";
+        EXPECT_EQ(h.sensor().cells()[Cell::UpperRefCalibrations], upperCount + 1);
     }
 }
 

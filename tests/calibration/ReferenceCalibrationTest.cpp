@@ -1,6 +1,7 @@
 #include "CalibrationWindow.h"
 
 #include <functional>
+#include <vector>
 
 using namespace kuvot;
 using namespace kuvot::test;
@@ -74,32 +75,33 @@ TEST_F(ReferenceCalibration, EveryFailureRowRestoresTheControls)
         std::function<void(sim::SimSensor&)> setup;
         QStringList lines; // after the start line
         bool beep;
+        bool stored; // whether the sensor took a new reference all the same
     } cases[] = {
         {"silence", &Ui::TForm1::bbLevel0,
          [](sim::SimSensor& s) { s.faults().rules.push_back(sim::FaultRule().forCommand(0xEE)); },
-         {kDashes, kTransmissionFault}, true},
+         {kDashes, kTransmissionFault}, true, true},
         {"short answer", &Ui::TForm1::bbLevel1,
          [](sim::SimSensor& s) {
              s.faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Short).forCommand(0xEF));
          },
-         {kDashes, kTransmissionFault}, true},
+         {kDashes, kTransmissionFault}, true, false},
         {"wrong checksum", &Ui::TForm1::bbLevel0,
          [](sim::SimSensor& s) {
              s.faults().rules.push_back(sim::FaultRule(sim::AnswerFault::BadChecksum).forCommand(0xEE));
          },
-         {kDashes, kTransmissionFault}, true},
+         {kDashes, kTransmissionFault}, true, true},
         {"lower too close: 0x01 0x00 0x01 0x02", &Ui::TForm1::bbLevel0,
          [](sim::SimSensor& s) {
              s.faults().referenceReading = 256;
              s.cells()[2] = 0x01;
              s.cells()[3] = 0x2C; // Ref1 300
          },
-         {"FEHLER: Differenz zu Referenz Max zu klein -> 256"}, false},
+         {"FEHLER: Differenz zu Referenz Max zu klein -> 256"}, false, false},
         {"upper too close", &Ui::TForm1::bbLevel1,
          [](sim::SimSensor& s) { s.faults().referenceReading = 600; }, // Ref0 531
-         {"FEHLER: Differenz zu Referenz Min zu klein -> 600"}, false},
+         {"FEHLER: Differenz zu Referenz Min zu klein -> 600"}, false, false},
         {"other status", &Ui::TForm1::bbLevel1, [](sim::SimSensor& s) { s.faults().calibrationStatus = 2; }, {},
-         false},
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +112,7 @@ TEST_F(ReferenceCalibration, EveryFailureRowRestoresTheControls)
         c.setup(h.sensor());
         const int shownRef0 = h.ui().udRef0->position();
         const int shownRef1 = h.ui().udRef1->position();
+        const std::vector<std::uint8_t> references(h.sensor().cells().begin(), h.sensor().cells().begin() + 4);
         QPushButton* button = h.ui().*c.button;
 
         Click(button);
@@ -124,6 +127,9 @@ TEST_F(ReferenceCalibration, EveryFailureRowRestoresTheControls)
         EXPECT_TRUE(h.window().isEnabled());
         EXPECT_TRUE(button->isVisible());
         EXPECT_TRUE(h.prompts.questions.isEmpty());
+        EXPECT_EQ(std::vector<std::uint8_t>(h.sensor().cells().begin(), h.sensor().cells().begin() + 4) != references,
+                  c.stored)
+            << "the sensor's reference cells";
     }
 }
 

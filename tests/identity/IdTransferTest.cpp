@@ -2,6 +2,7 @@
 // virtual time.
 #include "device/FakeTranslator.h"
 #include "calibration/EditorTexts.h"
+#include "identity/IdFile.h"
 #include "shell/Colors.h"
 #include "support/MainWindowHarness.h"
 
@@ -200,24 +201,32 @@ TEST(IdTransfer, NothingIsWrittenWithoutAnEntryInAReadableFile)
         const char* name;
         const char* content; // null: no file
         bool directory;      // the path names a folder, which cannot be read as a file
+        bool oversized;      // the entry is there, but the file is over the size limit
+        QStringList log;
     };
+    const QStringList notFound{kNotFound};
     const Case cases[] = {
-        {"missing", nullptr, false},
-        {"not JSON", "{\"IDS\":[{\"ID\":4660,", false},
-        {"ID not in it", R"({"IDS":[{"ID":4661,"TYP":"X"}]})", false},
-        {"unreadable", nullptr, true},
+        {"missing", nullptr, false, false, notFound},
+        {"not JSON", "{\"IDS\":[{\"ID\":4660,", false, false, notFound},
+        {"ID not in it", R"({"IDS":[{"ID":4661,"TYP":"X"}]})", false, false, notFound},
+        {"unreadable", nullptr, true, false, notFound},
+        {"too large", kIdFile, false, true,
+         {kNotFound, "Die ID-Datei ist größer als 64 MiB und wurde nicht gelesen."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Transfer t(c.content);
         if (c.directory)
             QDir().mkpath(t.path);
+        if (c.oversized) {
+            ASSERT_TRUE(QFile::resize(t.path, qint64{kIdFileMaxBytes} + 1)); // sparse: nothing much is written
+        }
         t.h.window().log().append("vorher");
         const auto cellsBefore = t.idAndTkCells();
 
         t.send("4660");
 
-        EXPECT_EQ(t.h.logLines(), QStringList({kNotFound})) << "cleared after the lookup";
+        EXPECT_EQ(t.h.logLines(), c.log) << "cleared after the lookup";
         EXPECT_EQ(t.h.ui().lblTypID->text(), kNotFound);
         EXPECT_TRUE(t.h.sentBytes().empty());
         EXPECT_EQ(t.idAndTkCells(), cellsBefore);
@@ -256,20 +265,21 @@ TEST(IdTransfer, ReadBackFaultsReportTheirStepOnly)
         QStringList log;
         bool hwidChanges;
         bool tempKompChanges;
+        int cell200; // afterwards; the sensor stored everything else it was sent
     };
     const Case cases[] = {
         {"silent", [](sim::SimSensor& s) { s.faults().rules.push_back(sim::FaultRule().forCellReads()); },
-         {kIdFailed, kTkFailed}, false, false},
+         {kIdFailed, kTkFailed}, false, false, 0},
         {"two different bytes for the low byte",
          [](sim::SimSensor& s) {
              s.faults().rules.push_back(sim::FaultRule(sim::AnswerFault::BadChecksum).forCellRead(201));
          },
-         {kIdFailed, kTkDone}, false, true},
+         {kIdFailed, kTkDone}, false, true, 0},
         {"short answer for cell 23",
          [](sim::SimSensor& s) { s.faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Short).forCellRead(23)); },
-         {kIdDone, kTkFailed}, true, false},
+         {kIdDone, kTkFailed}, true, false, 0},
         {"cell 200 refuses to store", [](sim::SimSensor& s) { s.faults().refusingCells.insert(200); },
-         {kIdFailed, kTkDone}, false, true},
+         {kIdFailed, kTkDone}, false, true, kOldIdHigh},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,6 +296,7 @@ TEST(IdTransfer, ReadBackFaultsReportTheirStepOnly)
         EXPECT_EQ(t.h.ui().lblTypID->text(), "KUVOT-1, Ofen, TK=300, 2024-03-01");
         EXPECT_EQ(t.h.sentBytes().size(), 18u) << "the TK is written also when the ID failed";
         EXPECT_TRUE(t.h.ui().bbSendID->isEnabled());
+        EXPECT_EQ(t.idAndTkCells(), (std::map<int, int>{{200, c.cell200}, {201, 77}, {23, 44}}));
     }
 }
 
@@ -346,6 +357,8 @@ TEST(IdTransfer, DoubleClickOnThePathChoosesTheIdFile)
     EXPECT_EQ(t.h.ui().edPfadID->text(), "/daten/neu.json");
     EXPECT_TRUE(t.h.sentBytes().empty());
     EXPECT_TRUE(t.h.prompts.questions.isEmpty());
+    const QStringList jsonDialog{" (*.json)", ""};
+    EXPECT_EQ(t.h.prompts.fileDialogs, QList<QStringList>({jsonDialog, jsonDialog}));
 }
 
 } // namespace
