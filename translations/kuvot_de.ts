@@ -600,6 +600,10 @@ Sollen alle Einstellungen übertragen werden ?
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die ID-Datei ist größer als %d MiB und wurde nicht gelesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1238,10 +1242,6 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die ID-Datei ist größer als %d MiB und wurde nicht gelesen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
