@@ -8,13 +8,35 @@
 
 namespace kuvot {
 
+namespace {
+
+// Whether a translation element without a type stands in the file: only
+// those are finished.
+bool HasFinishedTranslation(const QByteArray& ts)
+{
+    const QByteArray tag = "<translation";
+    for (qsizetype at = ts.indexOf(tag); at >= 0; at = ts.indexOf(tag, at + tag.size())) {
+        const qsizetype end = ts.indexOf('>', at);
+        if (end < 0 || !QByteArrayView(ts).sliced(at, end - at).contains("type="))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool Catalogue::loadTs(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     entries_.clear();
-    QXmlStreamReader xml(&file);
+    const QByteArray ts = file.readAll();
+    // Until a text has a finished translation, parsing the catalogue would
+    // cost the start-up several milliseconds for nothing.
+    if (!HasFinishedTranslation(ts))
+        return true;
+    QXmlStreamReader xml(ts);
     QString source;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
