@@ -18,9 +18,14 @@ Clock::Time RealClock::now() const
 
 void RealClock::sleepUntil(Time t)
 {
+    // The hook runs before each slice, not after: what it spends (a repaint
+    // takes milliseconds) comes out of the wait instead of being added to it.
     for (Time left = t - now(); left > Time::zero(); left = t - now()) {
-        std::this_thread::sleep_for(std::min(left, kSlice));
         idle();
+        left = t - now();
+        if (left <= Time::zero())
+            break;
+        std::this_thread::sleep_for(std::min(left, kSlice));
     }
 }
 
