@@ -6,9 +6,10 @@
 namespace kuvot {
 
 namespace {
-// Short enough that the window repaints smoothly while the program waits,
-// long enough that waiting costs next to no processor time.
-constexpr Clock::Time kSlice = std::chrono::milliseconds(10);
+// Short enough that the window repaints at 50 frames a second while the
+// program waits; each slice costs a wake-up and a pass of the event loop, and
+// at 10 ms those took 3 % of a processor during a firmware update.
+constexpr Clock::Time kSlice = std::chrono::milliseconds(20);
 } // namespace
 
 Clock::Time RealClock::now() const
