@@ -56,18 +56,18 @@ void TForm1::Memo1KeyDown()
     }
     if (has("crest") && has("yes")) {
         say(T("... wurde aktiviert !"));
-        state_.AdminMode = true;
         if (!StoreMode(QStringLiteral("Admin"), true))
             return;
+        state_.AdminMode = true;
         for (QWidget* control : adminControls)
             control->setVisible(true);
         SetWindowWidth();
     }
     if (has("crest") && has("no")) {
         say(T("... wurde deaktiviert !"));
-        state_.AdminMode = false;
         if (!StoreMode(QStringLiteral("Admin"), false))
             return;
+        state_.AdminMode = false;
         for (QWidget* control : adminControls)
             control->setVisible(false);
         SetWindowWidth();

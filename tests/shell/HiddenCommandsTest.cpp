@@ -145,18 +145,31 @@ TEST(HiddenCommands, UpdateGroupAndEepromWindowStayInTheLogAndRepeat)
 
 TEST(HiddenCommands, RefusedPreferenceWriteIsShownAndEndsTheScan)
 {
-    MainWindowHarness h;
-    // A folder where the preferences file belongs: every write is refused.
-    ASSERT_TRUE(QDir().mkpath(h.settings().fileName()));
-    TForm1& w = h.open();
-    QPlainTextEdit* memo = h.ui().Memo1;
-    memo->setPlainText("pebbles no lumen");
-    memo->moveCursor(QTextCursor::End);
+    const struct Case {
+        const char* typed;
+        const char* setting;
+    } cases[] = {{"pebbles no lumen", "Warning"}, {"crest yes lumen", "Admin"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MainWindowHarness h;
+        // A folder where the preferences file belongs: every write is refused.
+        ASSERT_TRUE(QDir().mkpath(h.settings().fileName()));
+        TForm1& w = h.open();
+        const int narrowWidth = w.width();
+        QPlainTextEdit* memo = h.ui().Memo1;
+        memo->setPlainText(c.typed);
+        memo->moveCursor(QTextCursor::End);
 
-    QTest::keyClick(memo, Qt::Key_Return);
-    EXPECT_EQ(h.prompts.errors, QStringList{"Die Einstellung \"Warning\" konnte nicht gespeichert werden."});
-    EXPECT_TRUE(w.state().WarningsEnabled) << "the mode follows what is stored";
-    EXPECT_FALSE(w.state().DebugTrace) << "the steps after the failed write are skipped";
+        QTest::keyClick(memo, Qt::Key_Return);
+        EXPECT_EQ(h.prompts.errors,
+                  QStringList{QString("Die Einstellung \"%1\" konnte nicht gespeichert werden.").arg(c.setting)});
+        // The modes follow what is stored, and the window what the modes say.
+        EXPECT_TRUE(w.state().WarningsEnabled);
+        EXPECT_FALSE(w.state().AdminMode);
+        EXPECT_FALSE(Shown(w, "gbUpdate"));
+        EXPECT_EQ(w.width(), narrowWidth);
+        EXPECT_FALSE(w.state().DebugTrace) << "the steps after the failed write are skipped";
+    }
 }
 
 TEST(HiddenCommands, LogoOpensTheMakersPage)
