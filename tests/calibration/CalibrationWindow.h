@@ -16,6 +16,8 @@ constexpr std::array<std::uint8_t, 3> kIdentifyFrame{0xF0, 0xFF, 0xEF};
 const QString kDashes(71, QLatin1Char('-'));
 const QString kTransmissionFault = QStringLiteral("FEHLER IN DER DATENÜBERTRAGUNG !!!");
 const QString kNoAnswer = QStringLiteral("Keine oder falsche Antwort vom Gerät !!!");
+const QString kLowerStart = QStringLiteral("-> Abgleich für unteren Referenzwert wird ausgeführt !");
+const QString kUpperStart = QStringLiteral("-> Abgleich für oberen Referenzwert wird ausgeführt !");
 
 inline void Click(QWidget* control)
 {

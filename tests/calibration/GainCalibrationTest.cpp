@@ -11,7 +11,6 @@ namespace {
 const QString kQuestion = "ACHTUNG:\nVerstärkung abgleichen?\n";
 const QString kAccepted = "-> Abgleich für Verstärkung wird ausgeführt !";
 const QString kDone = "Abgleich fertig !";
-const QString kLowerStart = "-> Abgleich für unteren Referenzwert wird ausgeführt !";
 const QString kConnected = "Mit Gerät verbunden. ID: 300";
 
 using GainCalibration = CalibrationWindow;

@@ -12,8 +12,6 @@ namespace {
 const QString kLowerQuestion = "ACHTUNG:\nAbgleich für unteren Referenzwert ausführen?\n";
 const QString kUpperQuestion = "ACHTUNG:\nAbgleich für oberen Referenzwert ausführen?\n";
 const QString kBothQuestion = "ACHTUNG:\nAbgleich für die Referenzwerte ausführen?\n";
-const QString kLowerStart = "-> Abgleich für unteren Referenzwert wird ausgeführt !";
-const QString kUpperStart = "-> Abgleich für oberen Referenzwert wird ausgeführt !";
 
 using ReferenceCalibration = CalibrationWindow;
 

@@ -226,6 +226,20 @@ struct IdFileCase {
 
 class ConnectIdLookup : public ::testing::TestWithParam<IdFileCase> {};
 
+namespace {
+// A connect in administrator mode, which looks the sensor up in `idFile`;
+// the log holds only what the connect wrote.
+void ConnectAsAdministrator(MainWindowHarness& h, const QString& idFile)
+{
+    h.addAdapter();
+    h.settings().setValue("Admin", 1);
+    h.settings().setValue("edPfadID", idFile);
+    h.open();
+    h.clearLog();
+    h.ui().bbConnect->click();
+}
+} // namespace
+
 TEST_P(ConnectIdLookup, AdministratorSeesTheIdFileEntry)
 {
     const IdFileCase& c = GetParam();
@@ -237,13 +251,7 @@ TEST_P(ConnectIdLookup, AdministratorSeesTheIdFileEntry)
         file.write(c.json);
     }
     MainWindowHarness h;
-    h.addAdapter();
-    h.settings().setValue("Admin", 1);
-    h.settings().setValue("edPfadID", path);
-    h.open();
-    h.clearLog();
-
-    h.ui().bbConnect->click();
+    ConnectAsAdministrator(h, path);
 
     EXPECT_EQ(h.ui().lblTypID->text(), c.caption);
     EXPECT_EQ(h.logLines().contains("Die ID wurde NICHT gefunden!!!"), c.logged);
@@ -264,13 +272,7 @@ TEST(Connect, IdFileRefusedForItsSizeSaysSo)
         ASSERT_TRUE(file.resize(qint64{kIdFileMaxBytes} + 1)); // sparse: nothing much is written
     }
     MainWindowHarness h;
-    h.addAdapter();
-    h.settings().setValue("Admin", 1);
-    h.settings().setValue("edPfadID", path);
-    h.open();
-    h.clearLog();
-
-    h.ui().bbConnect->click();
+    ConnectAsAdministrator(h, path);
 
     EXPECT_EQ(h.ui().lblTypID->text(), "Die ID wurde NICHT gefunden!!!");
     EXPECT_EQ(h.logLines().mid(1, 2), QStringList({"Die ID wurde NICHT gefunden!!!",
