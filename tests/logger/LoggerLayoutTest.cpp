@@ -61,7 +61,7 @@ const LoggerControl kControls[] = {
     {"bbStop", "QPushButton", "TForm3", "Stop Datenlogger", "Aufzeichnung beenden", "disabled"},
 };
 
-// One window, shown once as the person first sees it.
+// The logger window as a person first sees it, beside its main window.
 struct Window {
     MainWindowHarness h;
     std::unique_ptr<TForm3> logger;
@@ -72,12 +72,6 @@ struct Window {
         logger->show();
     }
 };
-
-TForm3& TheWindow()
-{
-    static Window* window = new Window; // lives to the end of the test program
-    return *window->logger;
-}
 
 QString ShownText(QWidget* w)
 {
@@ -102,7 +96,8 @@ TEST_P(LoggerLayout, ControlIsLaidOutAsListed)
 {
     const LoggerControl& c = GetParam();
     const QString state = QString::fromLatin1(c.state);
-    QWidget* w = TheWindow().findChild<QWidget*>(c.name);
+    Window window;
+    QWidget* w = window.logger->findChild<QWidget*>(c.name);
     ASSERT_NE(w, nullptr);
     EXPECT_STREQ(w->metaObject()->className(), c.className);
     EXPECT_EQ(w->parentWidget()->objectName(), c.parent);
@@ -134,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(DataLogger, LoggerLayout, ::testing::ValuesIn(kControls
 
 TEST(LoggerLayoutWindow, ClientAreaPlaceCaptionAndTimerEntries)
 {
-    TForm3& window = TheWindow();
+    Window shown;
+    TForm3& window = *shown.logger;
     EXPECT_EQ(window.size(), QSize(451, 449));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed border";
     EXPECT_EQ(window.pos(), QPoint(334, 530));
