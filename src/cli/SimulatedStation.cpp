@@ -28,7 +28,7 @@ std::unique_ptr<sim::SimDriver> MakeSimulatedStation(Clock& clock, const Options
         } else if (fault == QLatin1String("busy")) {
             adapter.openFails = true;
             const Clock::Time freeAt = clock.now() + std::chrono::milliseconds(kBusyMs);
-            clock.setIdleHook([&adapter, &clock, freeAt] {
+            clock.setIdleHook([&adapter, &clock, freeAt](Clock::Time) {
                 if (clock.now() >= freeAt)
                     adapter.openFails = false;
             });

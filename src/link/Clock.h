@@ -18,26 +18,29 @@ public:
     // Blocks until the given time (real clock) or jumps to it (virtual clock).
     virtual void sleepUntil(Time t) = 0;
     // Called by loops that wait on hardware between their short waits.
-    virtual void idle() { runIdleHook(); }
+    virtual void idle() { runIdleHook(now()); }
 
     void pause(int ms) { sleepUntil(now() + std::chrono::milliseconds(ms)); }
 
     // The window installs a hook that lets painting through while the
-    // program waits; tests install one to deliver events in mid-wait.
-    void setIdleHook(std::function<void()> hook) { idleHook_ = std::move(hook); }
+    // program waits: it is told when the wait ends and may handle the
+    // window's events until then. Tests install one to deliver events in
+    // mid-wait.
+    using IdleHook = std::function<void(Time until)>;
+    void setIdleHook(IdleHook hook) { idleHook_ = std::move(hook); }
 
 protected:
-    void runIdleHook()
+    void runIdleHook(Time until)
     {
         if (idleHook_)
-            idleHook_();
+            idleHook_(until);
     }
 
 private:
-    std::function<void()> idleHook_;
+    IdleHook idleHook_;
 };
 
-// Sleeps for real, in short slices, running the idle hook between them.
+// Sleeps for real; the idle hook spends the wait, the clock sleeps the rest.
 class RealClock final : public Clock {
 public:
     Time now() const override;
@@ -52,13 +55,13 @@ public:
     {
         if (t > now_)
             now_ = t;
-        runIdleHook();
+        runIdleHook(now_);
     }
     // A polling loop spends a little time on each turn, as it would for real.
     void idle() override
     {
         now_ += std::chrono::milliseconds(1);
-        runIdleHook();
+        runIdleHook(now_);
     }
 
 private:

@@ -1,6 +1,8 @@
 #include "shell/EventPump.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <string_view>
 
@@ -46,10 +48,24 @@ void EventPump::letPendingEventsRun()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void EventPump::paintOnly()
+void EventPump::paintOnlyFor(std::chrono::microseconds span)
 {
-    if (handlerRunning())
+    if (!handlerRunning())
+        return;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(span);
+    if (ms.count() <= 0) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    // Waiting in the event loop rather than asleep: a repaint
+    // runs as soon as it is asked for, and an idle wait costs no wake-ups.
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(ms);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace kuvot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -32,8 +33,9 @@ public:
     // The operations' own "let pending window events run" points.
     void letPendingEventsRun();
 
-    // Called from the clock while a handler waits: painting only.
-    void paintOnly();
+    // Called from the clock while a handler waits: painting only, for as
+    // long as the wait lasts, waking only when the window has work.
+    void paintOnlyFor(std::chrono::microseconds span);
 
 private:
     void flushHeld();

@@ -76,7 +76,7 @@ TForm1::TForm1(const ManagerServices& services, QWidget* parent)
     // The poll period is read time plus exactly this pause.
     Timer1.setTimerType(Qt::PreciseTimer);
     BindHandlers();
-    services_.clock.setIdleHook([this] { pump_.paintOnly(); });
+    services_.clock.setIdleHook([this](Clock::Time until) { pump_.paintOnlyFor(until - services_.clock.now()); });
     FormCreate();
 }
 

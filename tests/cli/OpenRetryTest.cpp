@@ -21,7 +21,7 @@ TEST(OpenRetry, AdapterHeldByAnotherSearchIsOpenedOnALaterAttempt)
     sim::SimAdapter& adapter = a.driver.addAdapter();
     adapter.openFails = true;
     // The other process lets go 300 ms later.
-    a.clock.setIdleHook([&] {
+    a.clock.setIdleHook([&](Clock::Time) {
         if (a.clock.now() >= 300ms)
             adapter.openFails = false;
     });

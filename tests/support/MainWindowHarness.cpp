@@ -128,8 +128,8 @@ bool MainWindowHarness::tickTimer1()
 
 void MainWindowHarness::onIdle(std::function<void()> extra)
 {
-    clock.setIdleHook([this, extra = std::move(extra)] {
-        window_->pump().paintOnly();
+    clock.setIdleHook([this, extra = std::move(extra)](Clock::Time) {
+        window_->pump().paintOnlyFor(Clock::Time::zero());
         extra();
     });
 }
