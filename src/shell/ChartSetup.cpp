@@ -9,7 +9,6 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include <memory>
 
 namespace kuvot {
 
@@ -42,9 +41,11 @@ QFont SmallFont()
     return font;
 }
 
-QChart* NewChart(QChartView& view)
+// The view's own chart, set up: a chart of our own in its place would cost a
+// second chart's construction, its theme and title included.
+QChart* PreparedChart(QChartView& view)
 {
-    auto* chart = new QChart;
+    QChart* chart = view.chart();
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
@@ -53,9 +54,6 @@ QChart* NewChart(QChartView& view)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
-    // The view gives up the chart it came with instead of deleting it.
-    std::unique_ptr<QChart> empty(view.chart());
-    view.setChart(chart);
     view.setRubberBand(QChartView::NoRubberBand);
     view.setFrameShape(QFrame::NoFrame);
     return chart;
@@ -127,7 +125,7 @@ void Attach(QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y)
 ReferenceChartView SetupReferenceChart(QChartView& view)
 {
     ReferenceChartView parts;
-    parts.chart = NewChart(view);
+    parts.chart = PreparedChart(view);
     QAbstractAxis* y = FixedValueAxis(*parts.chart, 2400, 7);
     QBarCategoryAxis* x = CategoryAxis(*parts.chart, {QStringLiteral("0")});
     x->setLabelsVisible(false);
@@ -147,7 +145,7 @@ ReferenceChartView SetupReferenceChart(QChartView& view)
 MaximaChartView SetupMaximaChart(QChartView& view)
 {
     MaximaChartView parts;
-    parts.chart = NewChart(view);
+    parts.chart = PreparedChart(view);
     QAbstractAxis* y = FixedValueAxis(*parts.chart, 800, 5);
     QAbstractAxis* x = CategoryAxis(*parts.chart, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
     parts.barSeries1 = new QBarSeries;
