@@ -17,11 +17,14 @@ Clock::Time RealClock::now() const
 
 void RealClock::sleepUntil(Time t)
 {
-    // The hook runs first, not after: what it spends (a repaint takes
-    // milliseconds) comes out of the wait instead of being added to it.
+    // The hook spends the wait first: what it costs (a repaint takes
+    // milliseconds) comes out of the wait instead of being added to it. It
+    // runs once more at the end, as with the virtual clock, for hooks that
+    // watch the time.
     runIdleHook(t - kHookMargin);
     if (const Time left = t - now(); left > Time::zero())
         std::this_thread::sleep_for(left);
+    runIdleHook(now());
 }
 
 } // namespace kuvot
