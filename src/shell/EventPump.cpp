@@ -57,8 +57,8 @@ void EventPump::paintOnlyFor(std::chrono::microseconds span)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return;
     }
-    // Waiting in the event loop rather than asleep: a repaint
-    // runs as soon as it is asked for, and an idle wait costs no wake-ups.
+    // Waiting in the event loop rather than asleep: a repaint runs as soon as
+    // it is asked for, and an idle wait costs no wake-ups.
     QEventLoop loop;
     QTimer end;
     end.setSingleShot(true);
