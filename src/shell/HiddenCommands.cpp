@@ -38,9 +38,14 @@ void TForm1::Memo1KeyDown()
     };
     // Switched by the administrator command; unlike the start with the stored
     // mode on, the two calibration buttons stay as they are.
-    const std::initializer_list<QWidget*> adminControls = {ui->gbRef,  ui->gbSetup, ui->gbLevel, ui->gbLevelDyn,
-                                                           ui->gbPoti, ui->gbUpdate, ui->gbID,   ui->bInfo,
-                                                           ui->bMess,  ui->lblTypID};
+    const auto switchAdmin = [this](bool on) {
+        state_.AdminMode = on;
+        for (QWidget* control : std::initializer_list<QWidget*>{ui->gbRef, ui->gbSetup, ui->gbLevel, ui->gbLevelDyn,
+                                                                ui->gbPoti, ui->gbUpdate, ui->gbID, ui->bInfo,
+                                                                ui->bMess, ui->lblTypID})
+            control->setVisible(on);
+        SetWindowWidth();
+    };
 
     if (has("pebbles") && has("no")) {
         say(T("Warnhinweise wurden deaktiviert !"));
@@ -58,19 +63,13 @@ void TForm1::Memo1KeyDown()
         say(T("... wurde aktiviert !"));
         if (!StoreMode(QStringLiteral("Admin"), true))
             return;
-        state_.AdminMode = true;
-        for (QWidget* control : adminControls)
-            control->setVisible(true);
-        SetWindowWidth();
+        switchAdmin(true);
     }
     if (has("crest") && has("no")) {
         say(T("... wurde deaktiviert !"));
         if (!StoreMode(QStringLiteral("Admin"), false))
             return;
-        state_.AdminMode = false;
-        for (QWidget* control : adminControls)
-            control->setVisible(false);
-        SetWindowWidth();
+        switchAdmin(false);
     }
     if (has("harbor"))
         ui->gbUpdate->setVisible(true);
