@@ -4,6 +4,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <optional>
 
 namespace kuvot {
@@ -100,7 +101,19 @@ bool SavePreferences(QSettings& store, const ManagerState& state, const QString&
     for (std::size_t i = 0; i < kDeviceImageSize; ++i)
         values.append({SetupName(i), static_cast<unsigned>(state.DeviceImage[i])});
     values.append({kIdFilePath, idFilePath});
+    // The values are read first: a store's status is known only once it has parsed its file.
+    const auto holdsValues = [&values](const QSettings& settings) {
+        return std::all_of(values.cbegin(), values.cend(),
+                           [&settings](const auto& entry) {
+                               return settings.value(entry.first).toString() == entry.second.toString();
+                           }) &&
+               settings.status() == QSettings::NoError;
+    };
 
+    // A close that changes nothing leaves the file as it is: the store would
+    // rewrite it whole and wait for the disk twice.
+    if (holdsValues(store))
+        return true;
     for (const auto& [name, value] : values)
         store.setValue(name, value);
     store.sync();
@@ -108,13 +121,7 @@ bool SavePreferences(QSettings& store, const ManagerState& state, const QString&
         return true;
     // The status keeps the first error since the store was opened, the load's
     // included: only what a fresh reader finds tells whether this save arrived.
-    const QSettings written(store.fileName(), store.format());
-    if (written.status() != QSettings::NoError)
-        return false;
-    for (const auto& [name, value] : values)
-        if (written.value(name).toString() != value.toString())
-            return false;
-    return true;
+    return holdsValues(QSettings(store.fileName(), store.format()));
 }
 
 } // namespace kuvot

@@ -16,6 +16,12 @@ protected:
     QSettings store{dir.filePath("prefs.ini"), QSettings::IniFormat};
 };
 
+QByteArray FileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 TEST_F(PreferencesTest, EmptyStoreGivesTheDefaults)
@@ -85,6 +91,30 @@ TEST_F(PreferencesTest, SaveWritesWhatTheCloseKeepsAndLeavesTheModesAlone)
     EXPECT_EQ(again.ComPortIndex, -1);
     EXPECT_EQ(again.DeviceImage, state.DeviceImage);
     EXPECT_EQ(store.value("Setup23").toInt(), 240);
+}
+
+TEST_F(PreferencesTest, CloseThatChangesNothingLeavesTheFileAsItIs)
+{
+    ManagerState state;
+    state.PortId = 7;
+    ASSERT_TRUE(SavePreferences(store, state, "ID.txt"));
+    QFile file(store.fileName());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    // A rewrite by the store would drop this line.
+    file.write("; von Hand\n");
+    file.close();
+    const QByteArray before = FileContent(store.fileName());
+
+    QSettings reopened(store.fileName(), QSettings::IniFormat);
+    ManagerState loaded;
+    const QString idFile = LoadPreferences(reopened, loaded).idFilePath;
+    ASSERT_TRUE(SavePreferences(reopened, loaded, idFile));
+    EXPECT_EQ(FileContent(store.fileName()), before);
+
+    loaded.DeviceImage[3] = 9;
+    ASSERT_TRUE(SavePreferences(reopened, loaded, idFile));
+    EXPECT_FALSE(FileContent(store.fileName()).contains("von Hand")) << "a change is written";
+    EXPECT_EQ(QSettings(store.fileName(), QSettings::IniFormat).value("Setup3").toInt(), 9);
 }
 
 namespace {
