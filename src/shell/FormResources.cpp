@@ -16,7 +16,6 @@ namespace kuvot {
 void LoadFormResources()
 {
     InitKuvotResources();
-    InstallFormAccessibility();
     // The layout's pixel sizes were measured with these Windows fonts. Where
     // they are missing, the generic fallback is a much wider face and cuts
     // captions off; a metric-compatible face keeps them whole. The real font

@@ -12,8 +12,9 @@ void LoadFormResources();
 // and its controls their fonts and text colours, and its groups their frames.
 void ApplyFormLook(QWidget& window);
 
-// Called by LoadFormResources: a screen reader's view of a control is made
-// when the control is, so the window's own kinds must be known before.
+// Call before building the main window from its form: a screen reader's view
+// of a control is made when the control is, so the window's own kinds must be
+// known before.
 void InstallFormAccessibility();
 
 // Call right after building the main window from its form: gives every

@@ -42,6 +42,7 @@ void CentreOnScreen(QWidget& window)
 std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
 {
     LoadFormResources();
+    InstallFormAccessibility();
     auto form = std::make_unique<Ui::TForm1>();
     form->setupUi(window);
     ApplyFormLook(*window);
