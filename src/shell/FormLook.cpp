@@ -79,6 +79,7 @@ void Apply(QWidget& widget, const Look& look)
 
 void ApplyFormLook(QWidget& window)
 {
+    ApplyFormPictures(window);
     Apply(window, kWindowLook);
     // The layout puts a group's first controls 16 px below its top: room for
     // a caption set into the frame line, as the common style draws it, but

@@ -9,8 +9,12 @@ namespace kuvot {
 void LoadFormResources();
 
 // Call right after building the main window from its form: gives the window
-// and its controls their fonts and text colours, and its groups their frames.
+// and its controls their fonts, text colours and pictures, and its groups
+// their frames.
 void ApplyFormLook(QWidget& window);
+
+// Called by ApplyFormLook: the window's icon, the logo and the buttons' glyphs.
+void ApplyFormPictures(QWidget& window);
 
 // Call before building the main window from its form: a screen reader's view
 // of a control is made when the control is, so the window's own kinds must be
