@@ -1,5 +1,6 @@
 #include "shell/FormResources.h"
 
+#include "shell/FormControls.h"
 #include "shell/UpDown.h"
 
 #include <QAbstractButton>
@@ -133,8 +134,9 @@ void InstallFormAccessibility()
 
 void ApplyFormAccessibility(QWidget& window)
 {
+    const QHash<QString, QWidget*> controls = ControlsByName(window);
     for (const AccessibleName& entry : kAccessibleNames) {
-        QWidget* control = window.findChild<QWidget*>(QLatin1String(entry.control));
+        QWidget* control = controls.value(QLatin1String(entry.control));
         if (!control)
             continue;
         const QString name = QString::fromUtf8(entry.name);

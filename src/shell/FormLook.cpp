@@ -1,5 +1,7 @@
 #include "shell/FormResources.h"
 
+#include "shell/FormControls.h"
+
 #include <QColor>
 #include <QCommonStyle>
 #include <QFont>
@@ -88,9 +90,10 @@ void ApplyFormLook(QWidget& window)
     frames->setParent(&window);
     for (QGroupBox* group : window.findChildren<QGroupBox*>())
         group->setStyle(frames);
+    const QHash<QString, QWidget*> controls = ControlsByName(window);
     for (const LookOf& entry : kControlLooks) {
         for (const char* name : entry.controls) {
-            if (QWidget* control = window.findChild<QWidget*>(QLatin1String(name)))
+            if (QWidget* control = controls.value(QLatin1String(name)))
                 Apply(*control, entry.look);
         }
     }

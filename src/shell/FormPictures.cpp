@@ -1,5 +1,7 @@
 #include "shell/FormResources.h"
 
+#include "shell/FormControls.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QIcon>
@@ -52,11 +54,12 @@ QIcon Glyph(const char* name)
 void ApplyFormPictures(QWidget& window)
 {
     window.setWindowIcon(Picture(QStringLiteral(":/kuvot.png")));
+    const QHash<QString, QWidget*> controls = ControlsByName(window);
     // The logo's label scales its picture to fit.
-    if (auto* logo = window.findChild<QLabel*>(QStringLiteral("Image3")))
+    if (auto* logo = qobject_cast<QLabel*>(controls.value(QStringLiteral("Image3"))))
         logo->setPixmap(Picture(HasDenseScreen() ? QStringLiteral(":/logo@2x.png") : QStringLiteral(":/logo.png")));
     for (const GlyphOf& entry : kButtonGlyphs)
-        if (auto* button = window.findChild<QAbstractButton*>(QLatin1String(entry.control)))
+        if (auto* button = qobject_cast<QAbstractButton*>(controls.value(QLatin1String(entry.control))))
             button->setIcon(Glyph(entry.glyph));
 }
 
