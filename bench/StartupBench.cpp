@@ -1,7 +1,8 @@
-// Start-up of the manager against a plain Qt Widgets program with a form of
-// the same kind (SameFormWidgets), the floor the toolkit sets for it: both
-// are started offscreen, show their window and leave at once; the figures are
-// the wall time until the process has ended and its peak resident memory.
+// Start-up of the manager against a plain Qt Widgets program that shows the
+// same form (SameFormWidgets), the floor the toolkit sets for this window:
+// both are started offscreen, show their window and leave at once; the
+// figures are the wall time until the process has ended and its peak
+// resident memory.
 // Usage: StartupBench [manager-path same-form-path [runs]]
 #include <sys/resource.h>
 #include <sys/wait.h>
