@@ -10,6 +10,8 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QDir>
+#include <QImage>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -96,6 +98,20 @@ TEST(MainWindowLayout, WindowHasItsClientSizeFontAndIcon)
     EXPECT_EQ(window.font().pixelSize(), 14);
     EXPECT_EQ(window.font().family(), "MS Sans Serif");
     EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST(MainWindowLayout, EveryPictureComesAtTwiceItsSizeForDenseScreens)
+{
+    TheForm();
+    QStringList denses{QStringLiteral(":/logo@2x.png")};
+    for (const QString& glyph : QDir(QStringLiteral(":/glyphs")).entryList({QStringLiteral("*@2x.png")}))
+        denses << QStringLiteral(":/glyphs/") + glyph;
+    EXPECT_EQ(denses.size(), 11) << "ten glyphs and the logo";
+    for (const QString& dense : denses) {
+        const QString plain = QString(dense).replace(QStringLiteral("@2x.png"), QStringLiteral(".png"));
+        SCOPED_TRACE(plain.toStdString());
+        EXPECT_EQ(QImage(dense).size(), QImage(plain).size() * 2);
+    }
 }
 
 TEST(MainWindowLayout, NarrowWidthCutsOffExactlyTheAdministratorColumn)
