@@ -18,12 +18,11 @@ struct GlyphOf {
     const char* glyph;
 };
 
-// Each picture comes at the size the window shows it and at twice that for
-// screens with two device pixels to one.
 const GlyphOf kButtonGlyphs[] = {
-    {"bbSendID", "sendid"}, {"bbRead", "read"}, {"sbAbfrage", "poll"},       {"bbLoad", "load"},
-    {"bbSave", "save"},     {"bbSend", "send"}, {"bbUpdate", "update"},      {"bbSearchCom", "search"},
-    {"bbKalPotis", "calibrate"},                {"bbLevel", "reference"},
+    {"bbSendID", "sendid"}, {"bbRead", "read"},       {"sbAbfrage", "poll"},
+    {"bbLoad", "load"},     {"bbSave", "save"},       {"bbSend", "send"},
+    {"bbUpdate", "update"}, {"bbSearchCom", "search"}, {"bbKalPotis", "calibrate"},
+    {"bbLevel", "reference"},
 };
 
 bool HasDenseScreen()
@@ -40,6 +39,8 @@ QPixmap Picture(const QString& path)
     return QPixmap::fromImage(reader.read());
 }
 
+// Each glyph comes at the size the window shows it, so that it is never
+// scaled when drawn, and at twice that for screens with two device pixels to one.
 QIcon Glyph(const char* name)
 {
     const QString path = QStringLiteral(":/glyphs/%1").arg(QLatin1String(name));
@@ -55,7 +56,7 @@ void ApplyFormPictures(QWidget& window)
 {
     window.setWindowIcon(Picture(QStringLiteral(":/kuvot.png")));
     const QHash<QString, QWidget*> controls = ControlsByName(window);
-    // The logo's label scales its picture to fit.
+    // The logo's label scales its picture to its own size, which the plain one has.
     if (auto* logo = qobject_cast<QLabel*>(controls.value(QStringLiteral("Image3"))))
         logo->setPixmap(Picture(HasDenseScreen() ? QStringLiteral(":/logo@2x.png") : QStringLiteral(":/logo.png")));
     for (const GlyphOf& entry : kButtonGlyphs)
