@@ -9,7 +9,6 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-
 namespace kuvot {
 
 namespace {

@@ -81,7 +81,8 @@ void Apply(QWidget& widget, const Look& look)
 
 void ApplyFormLook(QWidget& window)
 {
-    ApplyFormPictures(window);
+    const QHash<QString, QWidget*> controls = ControlsByName(window);
+    ApplyFormPictures(window, controls);
     Apply(window, kWindowLook);
     // The layout puts a group's first controls 16 px below its top: room for
     // a caption set into the frame line, as the common style draws it, but
@@ -90,7 +91,6 @@ void ApplyFormLook(QWidget& window)
     frames->setParent(&window);
     for (QGroupBox* group : window.findChildren<QGroupBox*>())
         group->setStyle(frames);
-    const QHash<QString, QWidget*> controls = ControlsByName(window);
     for (const LookOf& entry : kControlLooks) {
         for (const char* name : entry.controls) {
             if (QWidget* control = controls.value(QLatin1String(name)))

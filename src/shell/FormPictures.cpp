@@ -1,7 +1,5 @@
 #include "shell/FormResources.h"
 
-#include "shell/FormControls.h"
-
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QIcon>
@@ -52,10 +50,9 @@ QIcon Glyph(const char* name)
 
 } // namespace
 
-void ApplyFormPictures(QWidget& window)
+void ApplyFormPictures(QWidget& window, const QHash<QString, QWidget*>& controls)
 {
     window.setWindowIcon(Picture(QStringLiteral(":/kuvot.png")));
-    const QHash<QString, QWidget*> controls = ControlsByName(window);
     // The logo's label scales its picture to its own size, which the plain one has.
     if (auto* logo = qobject_cast<QLabel*>(controls.value(QStringLiteral("Image3"))))
         logo->setPixmap(Picture(HasDenseScreen() ? QStringLiteral(":/logo@2x.png") : QStringLiteral(":/logo.png")));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 class QWidget;
 
 namespace kuvot {
@@ -13,8 +16,9 @@ void LoadFormResources();
 // their frames.
 void ApplyFormLook(QWidget& window);
 
-// Called by ApplyFormLook: the window's icon, the logo and the buttons' glyphs.
-void ApplyFormPictures(QWidget& window);
+// Called by ApplyFormLook with the window's controls by name: the window's
+// icon, the logo and the buttons' glyphs.
+void ApplyFormPictures(QWidget& window, const QHash<QString, QWidget*>& controls);
 
 // Call before building the main window from its form: a screen reader's view
 // of a control is made when the control is, so the window's own kinds must be
