@@ -2,7 +2,7 @@
 
 #include "SilentPrompts.h"
 
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

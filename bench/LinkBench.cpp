@@ -2,9 +2,9 @@
 // read-all comes to its time on the wire, and how little processor time a
 // silent sensor's read time-out costs.
 #include "ProcessTimes.h"
-#include "link/AdapterLink.h"
-#include "link/Exchange.h"
-#include "sim/SimDriver.h"
+#include "core/link/AdapterLink.h"
+#include "core/link/Exchange.h"
+#include "core/sim/SimDriver.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,9 +4,9 @@
 #include "BenchWindow.h"
 #include "ProcessTimes.h"
 
-#include "shell/Formmain.h"
-#include "sim/SimulatorSetup.h"
-#include "ui_Formmain.h"
+#include "core/sim/SimulatorSetup.h"
+#include "ui_MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -6,10 +6,10 @@
 // the machine's load costs shows apart.
 #include "BenchWindow.h"
 
-#include "identity/Unit2.h"
-#include "ui_Unit2.h"
-#include "shell/Formmain.h"
-#include "sim/SimDriver.h"
+#include "core/sim/SimDriver.h"
+#include "ui_EepromWindow.h"
+#include "window/EepromWindow.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -4,9 +4,9 @@
 // and it has none of the manager's logic: no preferences, no adapter, no log,
 // no bindings and no names for screen readers. It leaves the way the manager
 // does with --quit-when-shown, so both are measured to the same point.
-#include "shell/ChartSetup.h"
-#include "shell/FormResources.h"
-#include "ui_Formmain.h"
+#include "ui_MainWindow.h"
+#include "window/form/ChartSetup.h"
+#include "window/form/Resources.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -6,10 +6,10 @@
 #include "ProcessTimes.h"
 #include "SilentPrompts.h"
 
-#include "shell/Formmain.h"
-#include "sim/SensorTiming.h"
-#include "sim/SimulatorSetup.h"
-#include "ui_Formmain.h"
+#include "core/sim/SensorTiming.h"
+#include "core/sim/SimulatorSetup.h"
+#include "ui_MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -10,6 +10,6 @@ if(LOOKUP)
   string(REPLACE "namespace kuvot {"
     "namespace kuvot {\nQ_DECLARE_TR_FUNCTIONS(KUVOT)" content "${content}")
 else()
-  set(content "#include \"shell/Translate.h\"\n${content}")
+  set(content "#include \"core/text/Translate.h\"\n${content}")
 endif()
 file(WRITE "${OUT}" "${content}")

@@ -12,7 +12,7 @@ foreach(source ${KUVOT_SOURCES})
   endif()
   file(RELATIVE_PATH header ${CMAKE_SOURCE_DIR}/src ${source})
   set(lookup OFF)
-  if(header STREQUAL "shell/Translate.h")
+  if(header STREQUAL "core/text/Translate.h")
     set(lookup ON)
   endif()
   add_custom_command(OUTPUT ${KUVOT_LUPDATE_VIEW}/${header}

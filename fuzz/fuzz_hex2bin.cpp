@@ -1,7 +1,7 @@
 // Any bytes as an Intel HEX file, read into the two regions of a firmware
 // image, then into regions where address arithmetic could wrap. Besides the
 // sanitizers, checks what the reader promises about its results.
-#include "firmware/HexRegion.h"
+#include "core/firmware/HexRegion.h"
 
 #include <array>
 #include <cstddef>

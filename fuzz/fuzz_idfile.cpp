@@ -1,7 +1,7 @@
 // Any bytes as the contents of the ID file, looked up through a real file
 // path (an in-memory file, so no disk is touched) and as text. Besides the sanitizers,
 // checks that failures leave the outputs alone and that every text is UTF-8.
-#include "identity/IdFile.h"
+#include "core/identity/IdFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any bytes as a settings file: read and written as the profile format. Besides
 // the sanitizers, checks that a written key reads back, that a second write
 // of the same value changes nothing, and that keys elsewhere stay as they were.
-#include "shell/ProfileFormat.h"
+#include "core/settings/ProfileFormat.h"
 
 #include <cstddef>
 #include <cstdint>

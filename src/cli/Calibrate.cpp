@@ -1,12 +1,12 @@
 #include "cli/ImageTransfer.h"
 #include "cli/Subcommands.h"
 
-#include "calibration/DelayTrial.h"
-#include "calibration/GainCommand.h"
-#include "calibration/ReferenceExchange.h"
-#include "device/ReadAllExchange.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/calibration/DelayTrial.h"
+#include "core/calibration/GainCommand.h"
+#include "core/calibration/ReferenceExchange.h"
+#include "core/device/ReadAllExchange.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "cli/Subcommands.h"
 
-#include "identity/CellExchange.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/identity/CellExchange.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot::cli {
 

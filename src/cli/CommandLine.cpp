@@ -1,8 +1,8 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Subcommands.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot::cli {
 

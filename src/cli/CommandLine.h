@@ -2,8 +2,8 @@
 
 #include "cli/Console.h"
 #include "cli/Options.h"
-#include "link/Clock.h"
-#include "link/FtdiDriver.h"
+#include "core/link/Clock.h"
+#include "core/link/FtdiDriver.h"
 
 namespace kuvot::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/Console.h"
 
-#include "shell/Translate.h"
+#include "core/text/Translate.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "cli/Subcommands.h"
 
-#include "calibration/CounterRead.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/calibration/CounterRead.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot::cli {
 

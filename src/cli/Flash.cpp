@@ -1,10 +1,10 @@
 #include "cli/Subcommands.h"
 
-#include "firmware/BootloaderProgram.h"
-#include "firmware/FirmwareFileName.h"
-#include "firmware/FirmwareImage.h"
-#include "firmware/UpdateMode.h"
-#include "shell/Translate.h"
+#include "core/firmware/BootloaderProgram.h"
+#include "core/firmware/FirmwareFileName.h"
+#include "core/firmware/FirmwareImage.h"
+#include "core/firmware/UpdateMode.h"
+#include "core/text/Translate.h"
 
 namespace kuvot::cli {
 

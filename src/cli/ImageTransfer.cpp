@@ -1,9 +1,9 @@
 #include "cli/ImageTransfer.h"
 
-#include "device/ConnectExchange.h"
-#include "device/ReadAllExchange.h"
-#include "device/SendAllExchange.h"
-#include "shell/Translate.h"
+#include "core/device/ConnectExchange.h"
+#include "core/device/ReadAllExchange.h"
+#include "core/device/SendAllExchange.h"
+#include "core/text/Translate.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/Station.h"
-#include "device/DeviceImage.h"
-#include "device/MeasurementBlock.h"
+#include "core/device/DeviceImage.h"
+#include "core/device/MeasurementBlock.h"
 
 #include <optional>
 

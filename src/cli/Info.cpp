@@ -1,9 +1,9 @@
 #include "cli/Subcommands.h"
 
-#include "device/ConnectExchange.h"
-#include "device/IdentityTexts.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/device/ConnectExchange.h"
+#include "core/device/IdentityTexts.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot::cli {
 

@@ -1,7 +1,7 @@
 #include "cli/Subcommands.h"
 
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot::cli {
 

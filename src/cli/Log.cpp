@@ -1,10 +1,10 @@
 #include "cli/Subcommands.h"
 
-#include "device/MeasurementBlock.h"
-#include "device/ReadAllExchange.h"
-#include "logger/LoggerRecords.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/device/MeasurementBlock.h"
+#include "core/device/ReadAllExchange.h"
+#include "core/logger/LoggerRecords.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 #include <csignal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/PortId.h"
+#include "core/link/PortId.h"
 
 #include <QMap>
 #include <QSet>

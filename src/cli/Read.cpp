@@ -2,7 +2,7 @@
 #include "cli/ReadFields.h"
 #include "cli/Subcommands.h"
 
-#include "shell/Translate.h"
+#include "core/text/Translate.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/MeasurementBlock.h"
+#include "core/device/MeasurementBlock.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "cli/Subcommands.h"
 
-#include "identity/IdFile.h"
-#include "identity/IdNotFound.h"
-#include "identity/IdTransferExchange.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/identity/IdFile.h"
+#include "core/identity/IdNotFound.h"
+#include "core/identity/IdTransferExchange.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot::cli {
 

@@ -1,12 +1,12 @@
 #include "cli/ImageTransfer.h"
 #include "cli/Subcommands.h"
 
-#include "device/DeviceImage.h"
-#include "device/IdentityTexts.h"
-#include "shell/FileBytes.h"
-#include "shell/Fill.h"
-#include "shell/SettingsFile.h"
-#include "shell/Translate.h"
+#include "core/device/DeviceImage.h"
+#include "core/device/IdentityTexts.h"
+#include "core/settings/FileBytes.h"
+#include "core/settings/SettingsFile.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 #include <QFileInfo>
 

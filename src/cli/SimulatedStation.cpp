@@ -1,6 +1,6 @@
 #include "cli/SimulatedStation.h"
 
-#include "sim/SimulatorSetup.h"
+#include "core/sim/SimulatorSetup.h"
 
 namespace kuvot::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/Options.h"
-#include "sim/SimDriver.h"
+#include "core/sim/SimDriver.h"
 
 #include <memory>
 

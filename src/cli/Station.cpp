@@ -1,10 +1,10 @@
 #include "cli/Station.h"
 
 #include "cli/OpenRetry.h"
-#include "device/ConnectExchange.h"
-#include "shell/DashLine.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/device/ConnectExchange.h"
+#include "core/text/DashLine.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot::cli {
 

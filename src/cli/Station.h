@@ -2,8 +2,8 @@
 
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
-#include "link/AdapterLink.h"
-#include "link/CommandFrame.h"
+#include "core/link/AdapterLink.h"
+#include "core/link/CommandFrame.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #include "cli/Subcommands.h"
 
-#include "calibration/ReferenceExchange.h"
-#include "link/CommandFrame.h"
-#include "shell/ActionQuestions.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/calibration/ReferenceExchange.h"
+#include "core/link/CommandFrame.h"
+#include "core/text/ActionQuestions.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot::cli {
 

@@ -4,7 +4,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Options.h"
 #include "cli/Station.h"
-#include "link/FtdiDriver.h"
+#include "core/link/FtdiDriver.h"
 
 #include <span>
 

@@ -1,10 +1,10 @@
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/SimulatedStation.h"
-#include "link/LibFtdiDriver.h"
-#include "shell/Catalogue.h"
-#include "shell/ManagerVersion.h"
-#include "shell/Translate.h"
+#include "core/device/ManagerVersion.h"
+#include "core/link/LibFtdiDriver.h"
+#include "core/text/Catalogue.h"
+#include "core/text/Translate.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
-#include "identity/Unit2.h"
+#include "window/EepromWindow.h"
 
-#include "shell/Fill.h"
-#include "shell/FormResources.h"
-#include "shell/Formmain.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "shell/UpDown.h"
-#include "ui_Unit2.h"
+#include "core/text/Fill.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_EepromWindow.h"
+#include "window/MainWindow.h"
+#include "window/form/Resources.h"
+#include "window/form/UpDown.h"
 
 #include <QCloseEvent>
 #include <QRegularExpressionValidator>

@@ -1,11 +1,11 @@
-#include "logger/Unit3.h"
+#include "window/LoggerWindow.h"
 
-#include "device/MeasurementBlock.h"
-#include "shell/Formmain.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
-#include "ui_Unit3.h"
+#include "core/device/MeasurementBlock.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_LoggerWindow.h"
+#include "ui_MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QFont>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logger/LoggerRecords.h"
-#include "shell/ManagerState.h"
+#include "core/logger/LoggerRecords.h"
+#include "window/shell/ManagerState.h"
 
 #include <QDialog>
 #include <QTimer>

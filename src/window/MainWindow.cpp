@@ -1,14 +1,14 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "shell/Catalogue.h"
-#include "shell/Colors.h"
-#include "shell/ComboChoice.h"
-#include "shell/FormResources.h"
-#include "shell/ManagerVersion.h"
-#include "shell/Preferences.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/device/ManagerVersion.h"
+#include "core/text/Catalogue.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
+#include "window/form/Colors.h"
+#include "window/form/ComboChoice.h"
+#include "window/form/Resources.h"
+#include "window/shell/Preferences.h"
 
 #include <QCloseEvent>
 #include <QRegularExpressionValidator>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "link/AdapterLink.h"
-#include "shell/ChartSetup.h"
-#include "shell/EventPump.h"
-#include "shell/ManagerState.h"
-#include "shell/MessageLog.h"
+#include "core/link/AdapterLink.h"
+#include "window/form/ChartSetup.h"
+#include "window/shell/EventPump.h"
+#include "window/shell/ManagerState.h"
+#include "window/shell/MemoLog.h"
 
 #include <QTimer>
 #include <QWidget>

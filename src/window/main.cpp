@@ -1,10 +1,10 @@
-#include "link/LibFtdiDriver.h"
-#include "shell/Formmain.h"
-#include "shell/ManagerApplication.h"
-#include "shell/ManagerVersion.h"
-#include "shell/QtPrompts.h"
-#include "shell/UnattendedPrompts.h"
-#include "sim/SimulatorSetup.h"
+#include "core/device/ManagerVersion.h"
+#include "core/link/LibFtdiDriver.h"
+#include "core/sim/SimulatorSetup.h"
+#include "window/MainWindow.h"
+#include "window/shell/ManagerApplication.h"
+#include "window/shell/QtPrompts.h"
+#include "window/shell/UnattendedPrompts.h"
 
 #include <QSettings>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "RunTool.h"
 
-#include "../firmware/FirmwareFiles.h"
+#include "core/firmware/FirmwareFiles.h"
 
 #include <QDir>
 #include <QFile>

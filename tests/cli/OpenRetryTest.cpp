@@ -1,6 +1,6 @@
 #include "cli/OpenRetry.h"
-#include "link/AdapterProblems.h"
-#include "sim/SimDriver.h"
+#include "core/link/AdapterProblems.h"
+#include "core/sim/SimDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RunTool.h"
 
-#include "identity/IdFile.h"
-#include "link/PortId.h"
+#include "core/identity/IdFile.h"
+#include "core/link/PortId.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,7 +129,7 @@ TEST(Subcommands, GainAndDelayCalibrationsAsTheWindowRunsThem)
 TEST(Subcommands, SetIdTakesIdAndTkFromTheFileAndVerifiesThem)
 {
     KeptSensor sensor;
-    const QString ids = QDir::cleanPath(QStringLiteral(KUVOT_TEST_DATA "/../../identity/data/ids.json"));
+    const QString ids = QDir::cleanPath(QStringLiteral(KUVOT_TEST_DATA "/../../core/identity/data/ids.json"));
     const ToolRun run = sensor.run({"--yes", "set-id", "301", "--id-file", ids});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QString::fromUtf8("Die ID wurde richtig übertragen.")));

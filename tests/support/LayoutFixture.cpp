@@ -1,7 +1,7 @@
 #include "support/LayoutFixture.h"
 
-#include "shell/GlyphButton.h"
-#include "shell/UpDown.h"
+#include "window/form/GlyphButton.h"
+#include "window/form/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "link/Clock.h"
-#include "shell/Formmain.h"
-#include "sim/SimDriver.h"
+#include "core/link/Clock.h"
+#include "core/sim/SimDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
-#include "ui_Formmain.h"
+#include "ui_MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QSettings>
 #include <QStringList>

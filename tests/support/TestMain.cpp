@@ -1,4 +1,4 @@
-#include "shell/ManagerApplication.h"
+#include "window/shell/ManagerApplication.h"
 
 #include <gtest/gtest.h>
 

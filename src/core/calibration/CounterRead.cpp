@@ -1,6 +1,6 @@
-#include "calibration/CounterRead.h"
+#include "core/calibration/CounterRead.h"
 
-#include "link/Exchange.h"
+#include "core/link/Exchange.h"
 
 namespace kuvot {
 

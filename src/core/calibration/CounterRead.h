@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/AdapterLink.h"
-#include "link/CommandFrame.h"
+#include "core/link/AdapterLink.h"
+#include "core/link/CommandFrame.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "calibration/DelayChoice.h"
+#include "core/calibration/DelayChoice.h"
 
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 #include <cstdlib>
 

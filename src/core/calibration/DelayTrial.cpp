@@ -1,7 +1,7 @@
-#include "calibration/DelayTrial.h"
+#include "core/calibration/DelayTrial.h"
 
-#include "device/DeviceImage.h"
-#include "link/Exchange.h"
+#include "core/device/DeviceImage.h"
+#include "core/link/Exchange.h"
 
 namespace kuvot {
 

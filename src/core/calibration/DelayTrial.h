@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calibration/DelayChoice.h"
-#include "link/AdapterLink.h"
-#include "link/CommandFrame.h"
+#include "core/calibration/DelayChoice.h"
+#include "core/link/AdapterLink.h"
+#include "core/link/CommandFrame.h"
 
 #include <functional>
 

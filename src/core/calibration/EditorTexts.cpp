@@ -1,4 +1,4 @@
-#include "calibration/EditorTexts.h"
+#include "core/calibration/EditorTexts.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
-#include "calibration/GainCommand.h"
+#include "core/calibration/GainCommand.h"
 
-#include "link/Exchange.h"
+#include "core/link/Exchange.h"
 
 namespace kuvot {
 

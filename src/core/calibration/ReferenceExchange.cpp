@@ -1,6 +1,6 @@
-#include "calibration/ReferenceExchange.h"
+#include "core/calibration/ReferenceExchange.h"
 
-#include "link/Exchange.h"
+#include "core/link/Exchange.h"
 
 namespace kuvot {
 

@@ -1,6 +1,6 @@
-#include "device/ConnectExchange.h"
+#include "core/device/ConnectExchange.h"
 
-#include "device/ModeLines.h"
+#include "core/device/ModeLines.h"
 
 namespace kuvot {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Exchange.h"
+#include "core/link/Exchange.h"
 
 namespace kuvot {
 

@@ -1,4 +1,4 @@
-#include "device/DeviceImage.h"
+#include "core/device/DeviceImage.h"
 
 #include <algorithm>
 

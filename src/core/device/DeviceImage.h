@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/CommandFrame.h"
+#include "core/link/CommandFrame.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "device/IdentityTexts.h"
+#include "core/device/IdentityTexts.h"
 
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot {
 

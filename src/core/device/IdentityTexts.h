@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ManagerVersion.h"
+#include "core/device/ManagerVersion.h"
 
 #include <QString>
 #include <QStringList>

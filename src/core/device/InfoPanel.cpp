@@ -1,6 +1,6 @@
-#include "device/InfoPanel.h"
+#include "core/device/InfoPanel.h"
 
-#include "shell/Translate.h"
+#include "core/text/Translate.h"
 
 namespace kuvot {
 

@@ -1,6 +1,6 @@
-#include "device/MeasurementBlock.h"
+#include "core/device/MeasurementBlock.h"
 
-#include "link/CommandFrame.h"
+#include "core/link/CommandFrame.h"
 
 #include <algorithm>
 #include <cmath>

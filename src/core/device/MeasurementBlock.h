@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/DeviceImage.h"
+#include "core/device/DeviceImage.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/AdapterLink.h"
+#include "core/link/AdapterLink.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
-#include "device/ReadAllExchange.h"
+#include "core/device/ReadAllExchange.h"
 
-#include "link/Exchange.h"
+#include "core/link/Exchange.h"
 
 namespace kuvot {
 

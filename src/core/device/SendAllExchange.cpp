@@ -1,6 +1,6 @@
-#include "device/SendAllExchange.h"
+#include "core/device/SendAllExchange.h"
 
-#include "link/Exchange.h"
+#include "core/link/Exchange.h"
 
 namespace kuvot {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/DeviceImage.h"
-#include "link/AdapterLink.h"
+#include "core/device/DeviceImage.h"
+#include "core/link/AdapterLink.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
-#include "firmware/BootloaderProgram.h"
+#include "core/firmware/BootloaderProgram.h"
 
-#include "firmware/FirmwareImage.h"
-#include "link/CommandFrame.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/firmware/FirmwareImage.h"
+#include "core/link/CommandFrame.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "firmware/HexRegion.h"
-#include "link/AdapterLink.h"
-#include "shell/MessageLog.h"
-#include "shell/Prompts.h"
+#include "core/firmware/HexRegion.h"
+#include "core/link/AdapterLink.h"
+#include "core/text/MessageLog.h"
+#include "core/text/Prompts.h"
 
 #include <array>
 #include <cstdint>

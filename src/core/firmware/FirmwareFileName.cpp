@@ -1,4 +1,4 @@
-#include "firmware/FirmwareFileName.h"
+#include "core/firmware/FirmwareFileName.h"
 
 #include <QFileInfo>
 

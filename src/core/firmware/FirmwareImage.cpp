@@ -1,7 +1,7 @@
-#include "firmware/FirmwareImage.h"
+#include "core/firmware/FirmwareImage.h"
 
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "firmware/HexRegion.h"
+#include "core/firmware/HexRegion.h"
 
 #include <QString>
 

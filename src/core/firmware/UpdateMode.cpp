@@ -1,4 +1,4 @@
-#include "firmware/UpdateMode.h"
+#include "core/firmware/UpdateMode.h"
 
 namespace kuvot {
 

@@ -1,7 +1,7 @@
-#include "identity/CellExchange.h"
+#include "core/identity/CellExchange.h"
 
-#include "link/Exchange.h"
-#include "shell/Fill.h"
+#include "core/link/Exchange.h"
+#include "core/text/Fill.h"
 
 namespace kuvot {
 

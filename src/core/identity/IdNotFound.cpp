@@ -1,8 +1,8 @@
-#include "identity/IdNotFound.h"
+#include "core/identity/IdNotFound.h"
 
-#include "identity/IdFile.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
+#include "core/identity/IdFile.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot {
 

@@ -1,7 +1,7 @@
-#include "identity/IdTransferExchange.h"
+#include "core/identity/IdTransferExchange.h"
 
-#include "device/DeviceImage.h"
-#include "identity/IdFile.h"
+#include "core/device/DeviceImage.h"
+#include "core/identity/IdFile.h"
 
 namespace kuvot {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "identity/CellExchange.h"
+#include "core/identity/CellExchange.h"
 
 namespace kuvot {
 

@@ -1,4 +1,4 @@
-#include "link/AdapterLink.h"
+#include "core/link/AdapterLink.h"
 
 namespace kuvot {
 

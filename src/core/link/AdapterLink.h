@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/Clock.h"
-#include "link/FtdiDriver.h"
-#include "link/PortId.h"
+#include "core/link/Clock.h"
+#include "core/link/FtdiDriver.h"
+#include "core/link/PortId.h"
 
 #include <cstdint>
 #include <functional>

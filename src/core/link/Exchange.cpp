@@ -1,4 +1,4 @@
-#include "link/Exchange.h"
+#include "core/link/Exchange.h"
 
 namespace kuvot {
 

@@ -1,6 +1,6 @@
-#include "link/LibFtdiDriver.h"
+#include "core/link/LibFtdiDriver.h"
 
-#include "link/AdapterProblems.h"
+#include "core/link/AdapterProblems.h"
 
 #include <ftdi.h>
 #include <libusb.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/Clock.h"
-#include "link/FtdiDriver.h"
+#include "core/link/Clock.h"
+#include "core/link/FtdiDriver.h"
 
 #include <cstdint>
 #include <map>

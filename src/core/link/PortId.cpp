@@ -1,4 +1,4 @@
-#include "link/PortId.h"
+#include "core/link/PortId.h"
 
 namespace kuvot {
 

@@ -1,7 +1,7 @@
-#include "logger/LoggerRecords.h"
+#include "core/logger/LoggerRecords.h"
 
-#include "shell/Fill.h"
-#include "shell/Windows1252.h"
+#include "core/settings/Windows1252.h"
+#include "core/text/Fill.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "shell/FileBytes.h"
+#include "core/settings/FileBytes.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/ProfileFormat.h"
+#include "core/settings/ProfileFormat.h"
 
 #include <cstdint>
 #include <limits>

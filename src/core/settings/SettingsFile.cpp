@@ -1,8 +1,8 @@
-#include "shell/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 
-#include "shell/Fill.h"
-#include "shell/ProfileFormat.h"
-#include "shell/Windows1252.h"
+#include "core/settings/ProfileFormat.h"
+#include "core/settings/Windows1252.h"
+#include "core/text/Fill.h"
 
 namespace kuvot {
 

@@ -1,4 +1,4 @@
-#include "shell/Windows1252.h"
+#include "core/settings/Windows1252.h"
 
 #include <array>
 

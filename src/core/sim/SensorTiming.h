@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/SimLine.h"
+#include "core/sim/SimLine.h"
 
 #include <chrono>
 

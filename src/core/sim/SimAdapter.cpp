@@ -1,6 +1,6 @@
-#include "sim/SimAdapter.h"
+#include "core/sim/SimAdapter.h"
 
-#include "link/AdapterProblems.h"
+#include "core/link/AdapterProblems.h"
 
 #include <algorithm>
 

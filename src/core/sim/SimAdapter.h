@@ -1,10 +1,10 @@
 #pragma once
 
-#include "link/Clock.h"
-#include "link/FtdiDriver.h"
-#include "link/PortId.h"
-#include "sim/SimLine.h"
-#include "sim/SimSensor.h"
+#include "core/link/Clock.h"
+#include "core/link/FtdiDriver.h"
+#include "core/link/PortId.h"
+#include "core/sim/SimLine.h"
+#include "core/sim/SimSensor.h"
 
 #include <cstdint>
 #include <memory>

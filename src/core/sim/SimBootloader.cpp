@@ -1,7 +1,7 @@
-#include "sim/SimBootloader.h"
+#include "core/sim/SimBootloader.h"
 
-#include "sim/SensorFaults.h"
-#include "sim/SensorTiming.h"
+#include "core/sim/SensorFaults.h"
+#include "core/sim/SensorTiming.h"
 
 namespace kuvot::sim {
 

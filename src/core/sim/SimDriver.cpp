@@ -1,6 +1,6 @@
-#include "sim/SimDriver.h"
+#include "core/sim/SimDriver.h"
 
-#include "link/AdapterProblems.h"
+#include "core/link/AdapterProblems.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/Clock.h"
-#include "link/FtdiDriver.h"
-#include "sim/SimAdapter.h"
+#include "core/link/Clock.h"
+#include "core/link/FtdiDriver.h"
+#include "core/sim/SimAdapter.h"
 
 #include <map>
 #include <memory>

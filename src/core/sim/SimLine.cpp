@@ -1,4 +1,4 @@
-#include "sim/SimLine.h"
+#include "core/sim/SimLine.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "sim/SimMeasurement.h"
+#include "core/sim/SimMeasurement.h"
 
-#include "link/CommandFrame.h"
+#include "core/link/CommandFrame.h"
 
 #include <algorithm>
 #include <cmath>

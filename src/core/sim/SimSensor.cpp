@@ -1,7 +1,7 @@
-#include "sim/SimSensor.h"
+#include "core/sim/SimSensor.h"
 
-#include "link/CommandFrame.h"
-#include "sim/SensorTiming.h"
+#include "core/link/CommandFrame.h"
+#include "core/sim/SensorTiming.h"
 
 #include <algorithm>
 

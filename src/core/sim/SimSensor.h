@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sim/SensorFaults.h"
-#include "sim/SimBootloader.h"
-#include "sim/SimLine.h"
-#include "sim/SimMeasurement.h"
+#include "core/sim/SensorFaults.h"
+#include "core/sim/SimBootloader.h"
+#include "core/sim/SimLine.h"
+#include "core/sim/SimMeasurement.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 // The command table, as the sensor's setup firmware serves it.
-#include "link/CommandFrame.h"
-#include "sim/SensorTiming.h"
-#include "sim/SimSensor.h"
+#include "core/link/CommandFrame.h"
+#include "core/sim/SensorTiming.h"
+#include "core/sim/SimSensor.h"
 
 namespace kuvot::sim {
 

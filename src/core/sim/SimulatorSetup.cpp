@@ -1,6 +1,6 @@
-#include "sim/SimulatorSetup.h"
+#include "core/sim/SimulatorSetup.h"
 
-#include "sim/SimulatorState.h"
+#include "core/sim/SimulatorState.h"
 
 namespace kuvot::sim {
 

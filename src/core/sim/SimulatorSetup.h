@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/Clock.h"
-#include "sim/SimDriver.h"
+#include "core/link/Clock.h"
+#include "core/sim/SimDriver.h"
 
 #include <filesystem>
 #include <memory>

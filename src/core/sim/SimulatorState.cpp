@@ -1,4 +1,4 @@
-#include "sim/SimulatorState.h"
+#include "core/sim/SimulatorState.h"
 
 #include <cstdio>
 #include <fstream>

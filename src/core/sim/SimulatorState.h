@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/SimSensor.h"
+#include "core/sim/SimSensor.h"
 
 #include <filesystem>
 #include <string>

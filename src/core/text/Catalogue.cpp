@@ -1,4 +1,4 @@
-#include "shell/Catalogue.h"
+#include "core/text/Catalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/Fill.h"
+#include "core/text/Fill.h"
 
 namespace kuvot {
 

@@ -1,4 +1,4 @@
-#include "shell/Translate.h"
+#include "core/text/Translate.h"
 
 #include <QCoreApplication>
 

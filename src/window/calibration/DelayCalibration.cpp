@@ -1,8 +1,8 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "calibration/DelayTrial.h"
-#include "shell/UpDown.h"
-#include "ui_Formmain.h"
+#include "core/calibration/DelayTrial.h"
+#include "ui_MainWindow.h"
+#include "window/form/UpDown.h"
 
 #include <vector>
 

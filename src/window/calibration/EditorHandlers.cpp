@@ -1,9 +1,9 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "calibration/EditorTexts.h"
-#include "shell/Translate.h"
-#include "shell/UpDown.h"
-#include "ui_Formmain.h"
+#include "core/calibration/EditorTexts.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
+#include "window/form/UpDown.h"
 
 namespace kuvot {
 

@@ -1,12 +1,12 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "calibration/GainCommand.h"
-#include "calibration/WarningsPause.h"
-#include "shell/ActionQuestions.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "shell/UpDown.h"
-#include "ui_Formmain.h"
+#include "core/calibration/GainCommand.h"
+#include "core/calibration/WarningsPause.h"
+#include "core/text/ActionQuestions.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
+#include "window/form/UpDown.h"
 
 namespace kuvot {
 

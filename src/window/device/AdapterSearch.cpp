@@ -1,8 +1,8 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "shell/Fill.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
 
 namespace kuvot {
 

@@ -1,11 +1,11 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "device/ConnectExchange.h"
-#include "device/IdentityTexts.h"
-#include "shell/Colors.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/device/ConnectExchange.h"
+#include "core/device/IdentityTexts.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
+#include "window/form/Colors.h"
 
 namespace kuvot {
 

@@ -1,8 +1,8 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "identity/IdFile.h"
-#include "identity/IdNotFound.h"
-#include "ui_Formmain.h"
+#include "core/identity/IdFile.h"
+#include "core/identity/IdNotFound.h"
+#include "ui_MainWindow.h"
 
 namespace kuvot {
 

@@ -1,7 +1,7 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "shell/UpDown.h"
-#include "ui_Formmain.h"
+#include "ui_MainWindow.h"
+#include "window/form/UpDown.h"
 
 namespace kuvot {
 

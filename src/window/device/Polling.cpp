@@ -1,6 +1,6 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "ui_Formmain.h"
+#include "ui_MainWindow.h"
 
 namespace kuvot {
 

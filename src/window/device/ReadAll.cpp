@@ -1,14 +1,14 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "device/IdentityTexts.h"
-#include "device/InfoPanel.h"
-#include "device/MeasurementBlock.h"
-#include "device/ReadAllExchange.h"
-#include "shell/Colors.h"
-#include "shell/Fill.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/device/IdentityTexts.h"
+#include "core/device/InfoPanel.h"
+#include "core/device/MeasurementBlock.h"
+#include "core/device/ReadAllExchange.h"
+#include "core/text/Fill.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
+#include "window/form/Colors.h"
 
 #include <algorithm>
 

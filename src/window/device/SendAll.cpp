@@ -1,11 +1,11 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "device/SendAllExchange.h"
-#include "shell/ActionQuestions.h"
-#include "shell/Fill.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/device/SendAllExchange.h"
+#include "core/text/ActionQuestions.h"
+#include "core/text/Fill.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
 
 namespace kuvot {
 

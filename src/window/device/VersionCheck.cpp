@@ -1,10 +1,10 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "device/ConnectExchange.h"
-#include "device/IdentityTexts.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/device/ConnectExchange.h"
+#include "core/device/IdentityTexts.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
 
 namespace kuvot {
 

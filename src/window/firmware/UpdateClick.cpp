@@ -1,14 +1,14 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "firmware/BootloaderProgram.h"
-#include "firmware/FirmwareFileName.h"
-#include "firmware/FirmwareImage.h"
-#include "firmware/UpdateMode.h"
-#include "shell/ActionQuestions.h"
-#include "shell/Colors.h"
-#include "shell/Fill.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/firmware/BootloaderProgram.h"
+#include "core/firmware/FirmwareFileName.h"
+#include "core/firmware/FirmwareImage.h"
+#include "core/firmware/UpdateMode.h"
+#include "core/text/ActionQuestions.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
+#include "window/form/Colors.h"
 
 namespace kuvot {
 

@@ -1,7 +1,7 @@
-#include "shell/FormResources.h"
+#include "window/form/Resources.h"
 
-#include "shell/FormControls.h"
-#include "shell/UpDown.h"
+#include "window/form/Controls.h"
+#include "window/form/UpDown.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

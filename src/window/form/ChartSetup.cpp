@@ -1,4 +1,4 @@
-#include "shell/ChartSetup.h"
+#include "window/form/ChartSetup.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/InfoPanel.h"
+#include "core/device/InfoPanel.h"
 
 #include <array>
 

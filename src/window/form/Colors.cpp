@@ -1,4 +1,4 @@
-#include "shell/Colors.h"
+#include "window/form/Colors.h"
 
 #include <QApplication>
 #include <QGroupBox>

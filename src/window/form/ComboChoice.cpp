@@ -1,4 +1,4 @@
-#include "shell/ComboChoice.h"
+#include "window/form/ComboChoice.h"
 
 #include <QComboBox>
 #include <QLineEdit>

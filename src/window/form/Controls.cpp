@@ -1,4 +1,4 @@
-#include "shell/FormControls.h"
+#include "window/form/Controls.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "shell/GlyphButton.h"
+#include "window/form/GlyphButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,6 +1,6 @@
-#include "shell/FormResources.h"
+#include "window/form/Resources.h"
 
-#include "shell/FormControls.h"
+#include "window/form/Controls.h"
 
 #include <QColor>
 #include <QCommonStyle>

@@ -1,4 +1,4 @@
-#include "shell/FormResources.h"
+#include "window/form/Resources.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,12 +1,12 @@
-#include "identity/Unit2.h"
+#include "window/EepromWindow.h"
 
-#include "identity/CellExchange.h"
-#include "shell/ActionQuestions.h"
-#include "shell/Formmain.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "shell/UpDown.h"
-#include "ui_Unit2.h"
+#include "core/identity/CellExchange.h"
+#include "core/text/ActionQuestions.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_EepromWindow.h"
+#include "window/MainWindow.h"
+#include "window/form/UpDown.h"
 
 namespace kuvot {
 

@@ -1,12 +1,12 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "identity/IdFile.h"
-#include "identity/IdNotFound.h"
-#include "identity/IdTransferExchange.h"
-#include "shell/ActionQuestions.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/identity/IdFile.h"
+#include "core/identity/IdNotFound.h"
+#include "core/identity/IdTransferExchange.h"
+#include "core/text/ActionQuestions.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
 
 namespace kuvot {
 

@@ -1,6 +1,6 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "logger/Unit3.h"
+#include "window/LoggerWindow.h"
 
 namespace kuvot {
 

@@ -1,10 +1,10 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "shell/FileBytes.h"
-#include "shell/Prompts.h"
-#include "shell/SettingsFile.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/settings/FileBytes.h"
+#include "core/settings/SettingsFile.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
 
 #include <QFileInfo>
 

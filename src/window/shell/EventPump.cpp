@@ -1,4 +1,4 @@
-#include "shell/EventPump.h"
+#include "window/shell/EventPump.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

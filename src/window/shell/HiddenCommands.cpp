@@ -1,9 +1,9 @@
-#include "shell/Formmain.h"
+#include "window/MainWindow.h"
 
-#include "identity/Unit2.h"
-#include "shell/Prompts.h"
-#include "shell/Translate.h"
-#include "ui_Formmain.h"
+#include "core/text/Prompts.h"
+#include "core/text/Translate.h"
+#include "ui_MainWindow.h"
+#include "window/EepromWindow.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
-#include "shell/ManagerApplication.h"
+#include "window/shell/ManagerApplication.h"
 
-#include "shell/Prompts.h"
+#include "core/text/Prompts.h"
 
 #include <exception>
 

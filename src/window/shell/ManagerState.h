@@ -1,9 +1,9 @@
 #pragma once
 
-#include "device/DeviceImage.h"
-#include "link/CommandFrame.h"
-#include "link/FtdiDriver.h"
-#include "link/PortId.h"
+#include "core/device/DeviceImage.h"
+#include "core/link/CommandFrame.h"
+#include "core/link/FtdiDriver.h"
+#include "core/link/PortId.h"
 
 namespace kuvot {
 

@@ -1,4 +1,4 @@
-#include "shell/MessageLog.h"
+#include "window/shell/MemoLog.h"
 
 #include <QPlainTextEdit>
 

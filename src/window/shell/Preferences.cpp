@@ -1,6 +1,6 @@
-#include "shell/Preferences.h"
+#include "window/shell/Preferences.h"
 
-#include "shell/Translate.h"
+#include "core/text/Translate.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ManagerState.h"
+#include "window/shell/ManagerState.h"
 
 #include <QString>
 #include <QStringList>

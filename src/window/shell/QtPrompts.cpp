@@ -1,4 +1,4 @@
-#include "shell/QtPrompts.h"
+#include "window/shell/QtPrompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

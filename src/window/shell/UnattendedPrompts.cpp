@@ -1,4 +1,4 @@
-#include "shell/UnattendedPrompts.h"
+#include "window/shell/UnattendedPrompts.h"
 
 #include <QDebug>
 

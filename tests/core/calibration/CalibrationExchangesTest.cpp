@@ -1,7 +1,7 @@
-#include "calibration/CounterRead.h"
-#include "calibration/GainCommand.h"
-#include "calibration/ReferenceExchange.h"
-#include "sim/SimFixture.h"
+#include "core/calibration/CounterRead.h"
+#include "core/calibration/GainCommand.h"
+#include "core/calibration/ReferenceExchange.h"
+#include "core/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calibration/DelayChoice.h"
+#include "core/calibration/DelayChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "device/IdentityTexts.h"
+#include "core/device/IdentityTexts.h"
 
-#include "FakeTranslator.h"
+#include "support/FakeTranslator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "device/InfoPanel.h"
+#include "core/device/InfoPanel.h"
 
-#include "FakeTranslator.h"
+#include "support/FakeTranslator.h"
 
 #include <gtest/gtest.h>
 

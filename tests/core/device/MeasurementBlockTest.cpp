@@ -1,4 +1,4 @@
-#include "device/MeasurementBlock.h"
+#include "core/device/MeasurementBlock.h"
 
 #include <gtest/gtest.h>
 

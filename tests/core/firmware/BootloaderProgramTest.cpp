@@ -3,9 +3,9 @@
 #include "FirmwareFiles.h"
 #include "RecordingSink.h"
 
-#include "firmware/BootloaderProgram.h"
-#include "firmware/FirmwareImage.h"
-#include "sim/SimFixture.h"
+#include "core/firmware/BootloaderProgram.h"
+#include "core/firmware/FirmwareImage.h"
+#include "core/sim/SimFixture.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "firmware/HexRegion.h"
+#include "core/firmware/HexRegion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Intel HEX files written by the standard tools, from seeded random data: the
 // reader must put exactly that data into its regions.
-#include "firmware/HexRegion.h"
+#include "core/firmware/HexRegion.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "FirmwareFiles.h"
 #include "RecordingSink.h"
 
-#include "firmware/BootloaderProgram.h"
-#include "device/ModeLines.h"
-#include "firmware/FirmwareImage.h"
-#include "sim/SimFixture.h"
-#include "sim/SimulatorSetup.h"
+#include "core/device/ModeLines.h"
+#include "core/firmware/BootloaderProgram.h"
+#include "core/firmware/FirmwareImage.h"
+#include "core/sim/SimFixture.h"
+#include "core/sim/SimulatorSetup.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

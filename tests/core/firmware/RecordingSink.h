@@ -1,6 +1,6 @@
 #pragma once
 
-#include "firmware/BootloaderProgram.h"
+#include "core/firmware/BootloaderProgram.h"
 
 #include <QStringList>
 

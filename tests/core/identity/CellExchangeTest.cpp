@@ -1,8 +1,8 @@
 // Single cells and the dump over the adapter link, against the simulated
 // sensor in virtual time, without a window.
-#include "identity/CellExchange.h"
-#include "link/ScriptedDriver.h"
-#include "sim/SimFixture.h"
+#include "core/identity/CellExchange.h"
+#include "core/link/ScriptedDriver.h"
+#include "core/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "identity/IdFile.h"
+#include "core/identity/IdFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "link/AdapterLink.h"
 #include "ScriptedDriver.h"
+#include "core/link/AdapterLink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FakeLibFtdi.h"
-#include "link/AdapterLink.h"
-#include "link/AdapterProblems.h"
-#include "link/LibFtdiDriver.h"
+#include "core/link/AdapterLink.h"
+#include "core/link/AdapterProblems.h"
+#include "core/link/LibFtdiDriver.h"
 
 #include <gtest/gtest.h>
 

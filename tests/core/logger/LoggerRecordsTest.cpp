@@ -1,5 +1,5 @@
 // The logger's store decision and the bytes of its files.
-#include "logger/LoggerRecords.h"
+#include "core/logger/LoggerRecords.h"
 
 #include <QFile>
 #include <QTemporaryDir>

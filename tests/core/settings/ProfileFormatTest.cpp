@@ -1,7 +1,7 @@
 // The profile format as the Windows profile service reads and writes it, and
 // the Windows-1252 texts of the files exchanged with it.
-#include "shell/ProfileFormat.h"
-#include "shell/Windows1252.h"
+#include "core/settings/ProfileFormat.h"
+#include "core/settings/Windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "SimFixture.h"
 
-#include "sim/SimulatorSetup.h"
+#include "core/sim/SimulatorSetup.h"
 
 #include <gtest/gtest.h>
 

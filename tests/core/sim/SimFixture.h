@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/AdapterLink.h"
-#include "link/Exchange.h"
-#include "sim/SimDriver.h"
+#include "core/link/AdapterLink.h"
+#include "core/link/Exchange.h"
+#include "core/sim/SimDriver.h"
 
 #include <chrono>
 #include <vector>

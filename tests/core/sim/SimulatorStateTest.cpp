@@ -1,9 +1,9 @@
 // The simulator's state folder: the sensor's EEPROM cells and flashed program
 // kept as plain files between runs.
-#include "device/ModeLines.h"
-#include "link/Exchange.h"
-#include "sim/SimulatorSetup.h"
-#include "sim/SimulatorState.h"
+#include "core/device/ModeLines.h"
+#include "core/link/Exchange.h"
+#include "core/sim/SimulatorSetup.h"
+#include "core/sim/SimulatorState.h"
 
 #include <gtest/gtest.h>
 

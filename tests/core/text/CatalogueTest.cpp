@@ -1,5 +1,5 @@
-#include "shell/Catalogue.h"
-#include "shell/Translate.h"
+#include "core/text/Catalogue.h"
+#include "core/text/Translate.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "shell/UpDown.h"
 #include "support/MainWindowHarness.h"
+#include "window/form/UpDown.h"
 
 #include <QTest>
 #include <QToolButton>

@@ -1,6 +1,6 @@
-#include "link/AdapterProblems.h"
-#include "shell/Colors.h"
+#include "core/link/AdapterProblems.h"
 #include "support/MainWindowHarness.h"
+#include "window/form/Colors.h"
 
 #include <gtest/gtest.h>
 

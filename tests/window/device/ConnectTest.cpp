@@ -1,6 +1,6 @@
-#include "identity/IdFile.h"
-#include "shell/Colors.h"
+#include "core/identity/IdFile.h"
 #include "support/MainWindowHarness.h"
+#include "window/form/Colors.h"
 
 #include <QApplication>
 #include <QFile>

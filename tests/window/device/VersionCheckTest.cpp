@@ -1,5 +1,5 @@
-#include "shell/Colors.h"
 #include "support/MainWindowHarness.h"
+#include "window/form/Colors.h"
 
 #include <gtest/gtest.h>
 

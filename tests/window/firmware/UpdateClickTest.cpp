@@ -1,11 +1,11 @@
 // The firmware update through the main window, against the simulated sensor
 // in virtual time.
-#include "FirmwareFiles.h"
+#include "core/firmware/FirmwareFiles.h"
 
-#include "firmware/FirmwareFileName.h"
-#include "shell/Colors.h"
+#include "core/firmware/FirmwareFileName.h"
 #include "support/EventProbes.h"
 #include "support/MainWindowHarness.h"
+#include "window/form/Colors.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 // The main window as laid out, control by control, against a list of what it
 // must hold; and the two charts as they are set up and drawn.
-#include "ui_Formmain.h"
+#include "ui_MainWindow.h"
 
 #include "support/LayoutFixture.h"
 
-#include "shell/ChartSetup.h"
-#include "shell/FormResources.h"
+#include "window/form/ChartSetup.h"
+#include "window/form/Resources.h"
 
 #include <QBarSeries>
 #include <QBarSet>

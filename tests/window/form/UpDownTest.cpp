@@ -1,4 +1,4 @@
-#include "shell/UpDown.h"
+#include "window/form/UpDown.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The EEPROM service window as laid out, control by control, against a list
 // of what it must hold.
-#include "identity/Unit2.h"
 #include "support/LayoutFixture.h"
 #include "support/MainWindowHarness.h"
+#include "window/EepromWindow.h"
 
 #include <QScreen>
 

@@ -1,12 +1,12 @@
 // The EEPROM service window's handlers, driven with the mouse and keyboard,
 // against the simulated sensor in virtual time.
-#include "device/FakeTranslator.h"
-#include "identity/Unit2.h"
-#include "shell/Colors.h"
-#include "shell/UpDown.h"
 #include "support/EventProbes.h"
+#include "support/FakeTranslator.h"
 #include "support/MainWindowHarness.h"
-#include "ui_Unit2.h"
+#include "ui_EepromWindow.h"
+#include "window/EepromWindow.h"
+#include "window/form/Colors.h"
+#include "window/form/UpDown.h"
 
 #include <QCoreApplication>
 #include <QTest>

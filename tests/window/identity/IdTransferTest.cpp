@@ -1,10 +1,10 @@
 // The ID transfer through the main window, against the simulated sensor in
 // virtual time.
-#include "device/FakeTranslator.h"
-#include "calibration/EditorTexts.h"
-#include "identity/IdFile.h"
-#include "shell/Colors.h"
+#include "core/calibration/EditorTexts.h"
+#include "core/identity/IdFile.h"
+#include "support/FakeTranslator.h"
 #include "support/MainWindowHarness.h"
+#include "window/form/Colors.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The data logger window as laid out: every control with its kind, texts,
 // state and font, inside the window and clear of its neighbours.
-#include "logger/Unit3.h"
 #include "support/MainWindowHarness.h"
-#include "ui_Unit3.h"
+#include "ui_LoggerWindow.h"
+#include "window/LoggerWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The data logger window against the simulated sensor, in virtual time, with
 // its files on disk.
-#include "logger/Unit3.h"
 #include "support/FileContents.h"
 #include "support/MainWindowHarness.h"
-#include "ui_Unit3.h"
+#include "ui_LoggerWindow.h"
+#include "window/LoggerWindow.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "shell/ManagerApplication.h"
 #include "support/ScriptedPrompts.h"
+#include "window/shell/ManagerApplication.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // Keywords typed into the log, and the logo.
-#include "identity/Unit2.h"
 #include "support/MainWindowHarness.h"
+#include "window/EepromWindow.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shell/Preferences.h"
+#include "window/shell/Preferences.h"
 
 #include <QDir>
 #include <QFile>
