@@ -24,13 +24,13 @@ struct BenchWindow {
     QTemporaryDir dir;
     QSettings settings{dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat};
     SilentPrompts prompts;
-    TForm1 window;
+    MainWindow window;
 };
 
 // Runs a handler as the window runs a person's click: events that arrive
 // meanwhile are held until it ends.
 template <class Handler>
-void Click(TForm1& window, Handler handler)
+void Click(MainWindow& window, Handler handler)
 {
     EventPump::HandlerScope scope(window.pump());
     handler();

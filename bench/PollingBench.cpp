@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     RealClock clock;
     const std::unique_ptr<sim::SimDriver> driver = sim::MakeSimulatorDriver(clock);
     bench::BenchWindow bench(*driver, clock);
-    TForm1& window = bench.window;
+    MainWindow& window = bench.window;
     window.show();
 
     bench::Click(window, [&] { window.bbConnectClick(); });

@@ -129,12 +129,12 @@ int main(int argc, char** argv)
     // The sensor takes the mode lines but answers no request.
     adapter.sensor()->faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent));
     bench::BenchWindow bench(driver, clock);
-    TForm1& window = bench.window;
+    MainWindow& window = bench.window;
     PaintRecorder recorder("main window");
     window.installEventFilter(&recorder);
     window.show();
     // The EEPROM service window open beside it, as a technician has it.
-    TForm2 eeprom(window);
+    EepromWindow eeprom(window);
     PaintRecorder eepromRecorder("EEPROM window");
     eeprom.installEventFilter(&eepromRecorder);
     eeprom.form().udAdrEnd->setPosition(kRangeEnd);
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(kIdleMs, &loop, &QEventLoop::quit);
         loop.exec();
     };
-    const auto click = [&window](void (TForm1::*handler)()) {
+    const auto click = [&window](void (MainWindow::*handler)()) {
         return [&window, handler] {
             EventPump::HandlerScope scope(window.pump());
             (window.*handler)();
@@ -173,9 +173,9 @@ int main(int argc, char** argv)
             std::printf("round %d\n", round);
             worstIdle = std::max(worstIdle, Measure("idle event loop, no operation", {&recorder}, idle).ms);
             worstConnect = std::max(
-                worstConnect, Measure("connect, silent sensor", {&recorder}, click(&TForm1::bbConnectClick)).ms);
+                worstConnect, Measure("connect, silent sensor", {&recorder}, click(&MainWindow::bbConnectClick)).ms);
             worstRead =
-                std::max(worstRead, Measure("read-all, silent sensor", {&recorder}, click(&TForm1::bbReadClick)).ms);
+                std::max(worstRead, Measure("read-all, silent sensor", {&recorder}, click(&MainWindow::bbReadClick)).ms);
             worstRange = std::max(
                 worstRange,
                 Measure("EEPROM range read, silent sensor", {&recorder, &eepromRecorder}, rangeRead).ms);

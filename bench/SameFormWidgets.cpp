@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
     kuvot::LoadFormResources();
     QWidget window;
-    Ui::TForm1 form;
+    Ui::MainWindow form;
     form.setupUi(&window);
     kuvot::ApplyFormLook(window);
     kuvot::SetupReferenceChart(*form.Chart1);

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<sim::SimDriver> driver = sim::MakeSimulatorDriver(clock);
     FilePrompts prompts(firmware);
     QSettings settings(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
-    TForm1 window({*driver, clock, prompts, settings});
+    MainWindow window({*driver, clock, prompts, settings});
     window.show();
 
     bench::Click(window, [&] { window.bbConnectClick(); });

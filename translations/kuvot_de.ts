@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>EepromWindow</name>
+    <message>
+        <source>EEprom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteEEprom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ReadEEprom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KUVOT</name>
     <message>
         <source>Min(Einschaltwert) muss immer grösser als Max(Ausschaltwert) sein !!!</source>
@@ -606,7 +649,138 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>LoggerWindow</name>
+    <message>
+        <source>Datenlogger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten Anzeigen/Speichern als</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern bei Temperaturänderung oder Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abtastrate in Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennzeichen für CSV-Datensatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp [°C]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SummeTK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADCTemp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Datenlogger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei auswählen und Aufzeichnung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Datenlogger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
     <message>
         <source>Info</source>
         <translation type="unfinished"></translation>
@@ -912,6 +1086,10 @@ Sollen alle Einstellungen übertragen werden ?
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Offset für Dynamisch(=Mindeswert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Schaltpegel für Dynamisch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -987,187 +1165,67 @@ Sollen alle Einstellungen übertragen werden ?
         <source>Datenlogger</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>kuvot::EepromWindow</name>
     <message>
-        <source>Offset für Dynamisch(=Mindeswert)</source>
+        <source>FEHLER:
+Der eingetragene Wert ist falsch!
+
+(Bereich %d-%d)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine oder falsche Antwort vom Gerät !!!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>kuvot::LoggerWindow</name>
     <message>
-        <source>EEprom</source>
+        <source>Daten (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WriteEEprom</source>
+        <source>Daten (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ReadEEprom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read All</source>
+        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>kuvot::MainWindow</name>
     <message>
-        <source>Datenlogger</source>
+        <source>KUVO(T)-Manager V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Daten Anzeigen/Speichern als</source>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nur Anzeigen</source>
+        <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ASCII</source>
+        <source>FEHLER IN DER DATENÜBERTRAGUNG !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CSV</source>
+        <source>Abgleich fertig !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Speichern bei Temperaturänderung oder Q</source>
+        <source>Keine oder falsche Antwort vom Gerät !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aufsteigend</source>
+        <source>Abgleich OK -&gt; %d</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Absteigend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Änderung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abtastrate in Sekunden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10Sec</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trennzeichen für CSV-Datensatz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temp [°C]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SummeTK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ADCTemp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Datenlogger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datei auswählen und Aufzeichnung starten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop Datenlogger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufzeichnung beenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kuvot::TForm1</name>
     <message>
         <source>------ Suche Ports ------</source>
         <translation type="unfinished"></translation>
@@ -1194,10 +1252,6 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>Verbindung getrennt, Gerät im Betriebsmodus !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine oder falsche Antwort vom Gerät !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1230,30 +1284,6 @@ Sollen alle Einstellungen übertragen werden ?
     </message>
     <message>
         <source>Die Einstellungen wurden übertragen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FEHLER IN DER DATENÜBERTRAGUNG !!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KUVO(T)-Manager V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-&gt; Abgleich für Verstärkung wird ausgeführt !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abgleich fertig !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abgleich OK -&gt; %d</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1307,6 +1337,14 @@ Kein Pfad für die ID-Datei eingetragen !!!
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Einstellungen (*.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Die Einstellung &quot;%1&quot; konnte nicht gespeichert werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1328,44 +1366,6 @@ Kein Pfad für die ID-Datei eingetragen !!!
     </message>
     <message>
         <source>Datenausgabe wurde temporär aktiviert !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen (*.ini)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kuvot::TForm2</name>
-    <message>
-        <source>Keine oder falsche Antwort vom Gerät !!!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FEHLER:
-Der eingetragene Wert ist falsch!
-
-(Bereich %d-%d)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kuvot::TForm3</name>
-    <message>
-        <source>Daten (*.txt)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Daten (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

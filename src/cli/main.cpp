@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     Console console(stdout, stderr, stdin, terminal, options && options->has("--yes"));
     if (!options) {
         console.message(QStringLiteral("kuvot: ") + problem);
-        console.message(T("Hilfe: kuvot --help"));
+        console.message(T(QT_TRANSLATE_NOOP("KUVOT", "Hilfe: kuvot --help")));
         return UsageError;
     }
     if (options->has("--version")) {

@@ -21,7 +21,7 @@ namespace {
 const QRegularExpression kCellDigits(QStringLiteral("[0-9]{0,3}"));
 
 template <class Sender, class Signal>
-void Bind(TForm2* window, TForm1& main, Sender* sender, Signal signal, void (TForm2::*handler)())
+void Bind(EepromWindow* window, MainWindow& main, Sender* sender, Signal signal, void (EepromWindow::*handler)())
 {
     QObject::connect(sender, signal, window, [window, &main, handler] {
         EventPump::HandlerScope scope(main.pump());
@@ -31,7 +31,7 @@ void Bind(TForm2* window, TForm1& main, Sender* sender, Signal signal, void (TFo
 
 } // namespace
 
-TForm2::TForm2(TForm1& main) : QWidget(&main, Qt::Window), ui(std::make_unique<Ui::TForm2>()), main_(main)
+EepromWindow::EepromWindow(MainWindow& main) : QWidget(&main, Qt::Window), ui(std::make_unique<Ui::EepromWindow>()), main_(main)
 {
     ui->setupUi(this);
     ApplyFormLook(*this);
@@ -53,17 +53,17 @@ TForm2::TForm2(TForm1& main) : QWidget(&main, Qt::Window), ui(std::make_unique<U
     BindHandlers();
 }
 
-TForm2::~TForm2() = default;
+EepromWindow::~EepromWindow() = default;
 
-void TForm2::BindHandlers()
+void EepromWindow::BindHandlers()
 {
-    Bind(this, main_, ui->bWrite, &QPushButton::clicked, &TForm2::bWriteClick);
-    Bind(this, main_, ui->udAdrStart, &UpDown::clicked, &TForm2::udAdrStartClick);
-    Bind(this, main_, ui->bRead, &QPushButton::clicked, &TForm2::bReadClick);
-    Bind(this, main_, ui->bReadAll, &QPushButton::clicked, &TForm2::bReadAllClick);
+    Bind(this, main_, ui->bWrite, &QPushButton::clicked, &EepromWindow::bWriteClick);
+    Bind(this, main_, ui->udAdrStart, &UpDown::clicked, &EepromWindow::udAdrStartClick);
+    Bind(this, main_, ui->bRead, &QPushButton::clicked, &EepromWindow::bReadClick);
+    Bind(this, main_, ui->bReadAll, &QPushButton::clicked, &EepromWindow::bReadAllClick);
 }
 
-void TForm2::showEvent(QShowEvent* event)
+void EepromWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (centred_)
@@ -76,7 +76,7 @@ void TForm2::showEvent(QShowEvent* event)
     }
 }
 
-void TForm2::closeEvent(QCloseEvent* event)
+void EepromWindow::closeEvent(QCloseEvent* event)
 {
     // The window shares the main window's link: a close asked for while an
     // operation of either window waits is held until it ends.
@@ -88,7 +88,7 @@ void TForm2::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-std::optional<int> TForm2::Chosen(UpDown& spinner)
+std::optional<int> EepromWindow::Chosen(UpDown& spinner)
 {
     bool number = false;
     const int value = spinner.associate()->text().toInt(&number);

@@ -6,26 +6,26 @@
 #include <optional>
 
 namespace Ui {
-class TForm2;
+class EepromWindow;
 }
 
 namespace kuvot {
 
-class TForm1;
+class MainWindow;
 class UpDown;
 
 // The EEPROM service window: made on first use, shown modeless by a log
 // command. It shares the main window's link, state and log, and its handlers
 // hold the main window's timer ticks and close requests like the main
 // window's own.
-class TForm2 : public QWidget {
+class EepromWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm2(TForm1& main);
-    ~TForm2() override;
+    explicit EepromWindow(MainWindow& main);
+    ~EepromWindow() override;
 
-    Ui::TForm2& form() { return *ui; }
+    Ui::EepromWindow& form() { return *ui; }
 
     void bWriteClick();
     void udAdrStartClick();
@@ -42,8 +42,8 @@ private:
     // that is not a number in the spinner's range is reported and gives none.
     std::optional<int> Chosen(UpDown& spinner);
 
-    std::unique_ptr<Ui::TForm2> ui;
-    TForm1& main_;
+    std::unique_ptr<Ui::EepromWindow> ui;
+    MainWindow& main_;
     bool centred_ = false;
 };
 

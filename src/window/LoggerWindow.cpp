@@ -39,10 +39,10 @@ int SelectedItem(const QWidget& group)
 
 } // namespace
 
-TForm3::TForm3(TForm1& mainWindow)
+LoggerWindow::LoggerWindow(MainWindow& mainWindow)
     : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TForm3>()),
+      ui(std::make_unique<Ui::LoggerWindow>()),
       main_(mainWindow),
       state_(mainWindow.state())
 {
@@ -54,14 +54,14 @@ TForm3::TForm3(TForm1& mainWindow)
     move(kScreenPosition);
     setModal(true);
 
-    const auto bind = [this](QPushButton* button, void (TForm3::*handler)()) {
+    const auto bind = [this](QPushButton* button, void (LoggerWindow::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] {
             EventPump::HandlerScope scope(main_.pump());
             (this->*handler)();
         });
     };
-    bind(ui->bbStart, &TForm3::bbStartClick);
-    bind(ui->bbStop, &TForm3::bbStopClick);
+    bind(ui->bbStart, &LoggerWindow::bbStartClick);
+    bind(ui->bbStop, &LoggerWindow::bbStopClick);
     // A tick that comes while any operation runs waits for its end, as the
     // main window's own ticks do; a timer stopped meanwhile drops it.
     connect(&Timer1, &QTimer::timeout, this, [this] {
@@ -72,35 +72,35 @@ TForm3::TForm3(TForm1& mainWindow)
             Timer1Timer();
         });
     });
-    connect(&main_, &TForm1::readAllFailed, &Timer1, &QTimer::stop);
+    connect(&main_, &MainWindow::readAllFailed, &Timer1, &QTimer::stop);
     FormCreate();
 }
 
-TForm3::~TForm3() = default;
+LoggerWindow::~LoggerWindow() = default;
 
-void TForm3::FormCreate()
+void LoggerWindow::FormCreate()
 {
     ui->retranslateUi(this);
 }
 
-void TForm3::showEvent(QShowEvent* event)
+void LoggerWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TForm3::FormShow()
+void LoggerWindow::FormShow()
 {
     ui->cbTimer->setCurrentIndex(kTwoSeconds);
 }
 
-void TForm3::done(int result)
+void LoggerWindow::done(int result)
 {
     FormClose();
     QDialog::done(result);
 }
 
-void TForm3::FormClose()
+void LoggerWindow::FormClose()
 {
     Timer1.stop();
     ui->bbStart->setVisible(true);
@@ -108,24 +108,24 @@ void TForm3::FormClose()
     ui->bbStop->setEnabled(false);
 }
 
-LoggerFormat TForm3::Format() const
+LoggerFormat LoggerWindow::Format() const
 {
     return static_cast<LoggerFormat>(SelectedItem(*ui->rgDaten));
 }
 
-int TForm3::TimerEntry() const
+int LoggerWindow::TimerEntry() const
 {
     // The entry the text names, typed or chosen; a typed text that matches
     // none is no entry at all.
     return ui->cbTimer->findText(ui->cbTimer->currentText(), Qt::MatchFixedString);
 }
 
-StoreRule TForm3::Rule() const
+StoreRule LoggerWindow::Rule() const
 {
     return static_cast<StoreRule>(SelectedItem(*ui->rgStoreLogic));
 }
 
-void TForm3::bbStartClick()
+void LoggerWindow::bbStartClick()
 {
     if (main_.form().sbAbfrage->isChecked())
         return;
@@ -157,7 +157,7 @@ void TForm3::bbStartClick()
     Timer1Timer();
 }
 
-void TForm3::bbStopClick()
+void LoggerWindow::bbStopClick()
 {
     Timer1.stop();
     ui->bbStart->setVisible(true);
@@ -167,7 +167,7 @@ void TForm3::bbStopClick()
     ui->bbStop->setEnabled(false);
 }
 
-void TForm3::Timer1Timer()
+void LoggerWindow::Timer1Timer()
 {
     if (main_.form().sbAbfrage->isChecked())
         return;
@@ -207,7 +207,7 @@ void TForm3::Timer1Timer()
     ++RecordCount;
 }
 
-void TForm3::Append(const std::string& bytes)
+void LoggerWindow::Append(const std::string& bytes)
 {
     // The record is skipped and still counts; a night-long recording must not
     // silently produce nothing, so the log names the file once.

@@ -9,24 +9,24 @@
 #include <memory>
 
 namespace Ui {
-class TForm3;
+class LoggerWindow;
 }
 
 namespace kuvot {
 
-class TForm1;
+class MainWindow;
 
 // The data logger window: made on first use, shown modally from the
 // main window. It samples through the main window's read-all and records
 // whenever the temperature moved as chosen or the output switched.
-class TForm3 : public QDialog {
+class LoggerWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm3(TForm1& mainWindow);
-    ~TForm3() override;
+    explicit LoggerWindow(MainWindow& mainWindow);
+    ~LoggerWindow() override;
 
-    Ui::TForm3& form() { return *ui; }
+    Ui::LoggerWindow& form() { return *ui; }
     QTimer& timer1() { return Timer1; }
 
     void FormCreate();
@@ -47,8 +47,8 @@ private:
     int TimerEntry() const;
     void Append(const std::string& bytes);
 
-    std::unique_ptr<Ui::TForm3> ui;
-    TForm1& main_;
+    std::unique_ptr<Ui::LoggerWindow> ui;
+    MainWindow& main_;
     ManagerState& state_;
     QTimer Timer1;
 

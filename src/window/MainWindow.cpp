@@ -39,11 +39,11 @@ void CentreOnScreen(QWidget& window)
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry()));
 }
 
-std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
+std::unique_ptr<Ui::MainWindow> BuildForm(QWidget* window)
 {
     LoadFormResources();
     InstallFormAccessibility();
-    auto form = std::make_unique<Ui::TForm1>();
+    auto form = std::make_unique<Ui::MainWindow>();
     form->setupUi(window);
     ApplyFormLook(*window);
     ApplyFormAccessibility(*window);
@@ -54,7 +54,7 @@ std::unique_ptr<Ui::TForm1> BuildForm(QWidget* window)
 
 } // namespace
 
-TForm1::TForm1(const ManagerServices& services, QWidget* parent)
+MainWindow::MainWindow(const ManagerServices& services, QWidget* parent)
     : QWidget(parent),
       ui(BuildForm(this)),
       services_(services),
@@ -81,12 +81,12 @@ TForm1::TForm1(const ManagerServices& services, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     services_.clock.setIdleHook({});
 }
 
-void TForm1::ApplyAdminMode()
+void MainWindow::ApplyAdminMode()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{ui->gbRef, ui->gbSetup, ui->gbLevel, ui->gbLevelDyn,
                                                             ui->gbPoti, ui->gbUpdate, ui->gbID, ui->bInfo,
@@ -94,18 +94,18 @@ void TForm1::ApplyAdminMode()
         control->setVisible(true);
 }
 
-void TForm1::SetWindowWidth()
+void MainWindow::SetWindowWidth()
 {
     setFixedSize(state_.AdminMode ? kAdminClientWidth : kNarrowClientWidth, kClientHeight);
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     SelectLanguage(QStringLiteral("de"));
     ui->retranslateUi(this);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!shown_) {
@@ -114,7 +114,7 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-void TForm1::FormShow()
+void MainWindow::FormShow()
 {
     ui->edID->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ui->edID));
     setWindowTitle(T("KUVO(T)-Manager V") + QLatin1String(kManagerVersion));
@@ -122,7 +122,7 @@ void TForm1::FormShow()
     bbSearchComClick();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A close request that arrives while an operation waits is held until it ends.
     if (pump_.handlerRunning()) {
@@ -134,7 +134,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm1::FormClose()
+void MainWindow::FormClose()
 {
     state_.ComPortIndex = ui->cbCom->currentIndex();
     set_var();
@@ -143,12 +143,12 @@ void TForm1::FormClose()
     CloseLink();
 }
 
-void TForm1::Memo1DblClick()
+void MainWindow::Memo1DblClick()
 {
     log_.clear();
 }
 
-void TForm1::EnsureLinkOpen()
+void MainWindow::EnsureLinkOpen()
 {
     link_.EnsureLinkOpen(state_.LinkHandle, state_.PortId, kSensorBaud, [this](bool opened) {
         SetBackground(*ui->cbCom, opened ? StatusColor::Green : StatusColor::Red);
@@ -160,7 +160,7 @@ void TForm1::EnsureLinkOpen()
     });
 }
 
-void TForm1::CloseLink()
+void MainWindow::CloseLink()
 {
     if (state_.LinkHandle == 0)
         return;
@@ -168,7 +168,7 @@ void TForm1::CloseLink()
     state_.LinkHandle = 0;
 }
 
-void TForm1::SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+void MainWindow::SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 {
     for (QWidget* control : controls)
         control->setEnabled(enabled);

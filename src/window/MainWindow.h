@@ -14,7 +14,7 @@
 class QSettings;
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 namespace kuvot {
@@ -33,14 +33,14 @@ struct ManagerServices {
 
 // The main window. Each handler is one user operation run to its end; the
 // handlers of a subsystem are defined in that subsystem's folder.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(const ManagerServices& services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const ManagerServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    Ui::TForm1& form() { return *ui; }
+    Ui::MainWindow& form() { return *ui; }
     ManagerState& state() { return state_; }
     MessageLog& log() { return log_; }
     EventPump& pump() { return pump_; }
@@ -144,7 +144,7 @@ private:
     // told) when the store refuses.
     bool StoreMode(const QString& name, bool on);
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     ManagerServices services_;
     ManagerState state_;
     AdapterLink link_;

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         QSettings settings(QStringLiteral("Korvendal"),
                            simulator ? QStringLiteral("KUVOT Simulator") : QStringLiteral("KUVOT"));
 
-        TForm1 form1({*driver, clock, prompts, settings});
+        MainWindow form1({*driver, clock, prompts, settings});
         form1.show();
         // For start-up measurements: leave as soon as the window is up.
         if (quitWhenShown)

@@ -122,8 +122,9 @@ void ExpectLaidOutAsListed(QWidget& window, const Control& c)
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         EXPECT_EQ(!button->icon().isNull(), c.has("glyph"));
         // A picture of another size would be scaled on every paint.
-        if (c.has("glyph"))
+        if (c.has("glyph")) {
             EXPECT_TRUE(button->icon().availableSizes().contains(button->iconSize()));
+        }
         if (!qobject_cast<QCheckBox*>(w)) {
             EXPECT_EQ(button->isCheckable(), c.has("checkable"));
         }
@@ -178,8 +179,9 @@ void ExpectLaidOutAsListed(QWidget& window, const Control& c)
     if (auto* label = qobject_cast<QLabel*>(w)) {
         EXPECT_EQ(bool(label->alignment() & Qt::AlignRight), c.has("align"));
         EXPECT_EQ(!label->pixmap().isNull(), c.has("picture"));
-        if (c.has("picture"))
+        if (c.has("picture")) {
             EXPECT_EQ(label->pixmap().size(), label->size());
+        }
         EXPECT_EQ(label->hasScaledContents(), c.has("picture"));
     }
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {

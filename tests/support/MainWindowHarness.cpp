@@ -30,14 +30,14 @@ sim::SimAdapter& MainWindowHarness::addAdapter(sim::AdapterOptions options)
     return driver.addAdapter(options);
 }
 
-TForm1& MainWindowHarness::open()
+MainWindow& MainWindowHarness::open()
 {
-    window_ = std::make_unique<TForm1>(ManagerServices{driver, clock, prompts, *settings_});
+    window_ = std::make_unique<MainWindow>(ManagerServices{driver, clock, prompts, *settings_});
     window_->show();
     return *window_;
 }
 
-TForm1& MainWindowHarness::openConnected()
+MainWindow& MainWindowHarness::openConnected()
 {
     if (driver.adapterCount() == 0)
         addAdapter();

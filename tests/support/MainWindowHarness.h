@@ -34,14 +34,14 @@ public:
     void useSettingsFile(const QString& path);
     // Builds the window from the preferences and shows it, which runs the
     // adapter search.
-    TForm1& open();
-    TForm1& window() { return *window_; }
-    Ui::TForm1& ui() { return window_->form(); }
+    MainWindow& open();
+    MainWindow& window() { return *window_; }
+    Ui::MainWindow& ui() { return window_->form(); }
     sim::SimSensor& sensor(std::size_t adapter = 0) { return *driver.adapter(adapter).sensor(); }
 
     // Opens the window and connects through bbConnect, then forgets what the
     // connect logged and put on the wire.
-    TForm1& openConnected();
+    MainWindow& openConnected();
 
     QStringList logLines() const;
     void clearLog();
@@ -72,7 +72,7 @@ public:
 private:
     QTemporaryDir dir_;
     std::unique_ptr<QSettings> settings_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 } // namespace kuvot::test

@@ -41,7 +41,7 @@ private:
 };
 } // namespace
 
-void TForm1::bKalClick()
+void MainWindow::bKalClick()
 {
     if (!state_.ReadDone)
         return;
@@ -52,8 +52,8 @@ void TForm1::bKalClick()
                                  ui->gbUpdate,  ui->gbVersion, ui->gbDongle, ui->gbSetup, ui->gbRef,
                                  ui->gbPoti,    ui->bInfo,     ui->bMess};
     const std::array<UpDown*, kChannels> spinners{ui->udWaitACQ0, ui->udWaitACQ1, ui->udWaitACQ2};
-    const std::array<void (TForm1::*)(), kChannels> showDelay{&TForm1::udWaitACQ0Click, &TForm1::udWaitACQ1Click,
-                                                              &TForm1::udWaitACQ2Click};
+    const std::array<void (MainWindow::*)(), kChannels> showDelay{&MainWindow::udWaitACQ0Click, &MainWindow::udWaitACQ1Click,
+                                                              &MainWindow::udWaitACQ2Click};
     const std::array<int, kChannels> before{spinners[0]->position(), spinners[1]->position(),
                                             spinners[2]->position()};
 

@@ -6,7 +6,7 @@
 
 namespace kuvot {
 
-void TForm1::bInfoClick()
+void MainWindow::bInfoClick()
 {
     log_.clear();
     // A counter that did not answer validly is left out; the others are still asked.

@@ -14,63 +14,63 @@ constexpr int kTypicalMinTime = 30;
 constexpr int kUnitFactor = 128;
 } // namespace
 
-void TForm1::udMinTimeClick()
+void MainWindow::udMinTimeClick()
 {
     ui->edMinTime->setText(MinTimeText(ui->udMinTime->position()));
 }
 
-void TForm1::edMinTimeDblClick()
+void MainWindow::edMinTimeDblClick()
 {
     ui->udMinTime->setPosition(ui->udMinTime->position() != 0 ? 0 : kTypicalMinTime);
     udMinTimeClick();
 }
 
-void TForm1::udWaitACQ0Click()
+void MainWindow::udWaitACQ0Click()
 {
     ui->edWaitACQ0->setText(DelayText(ui->udWaitACQ0->position()));
 }
 
-void TForm1::udWaitACQ1Click()
+void MainWindow::udWaitACQ1Click()
 {
     ui->edWaitACQ1->setText(DelayText(ui->udWaitACQ1->position()));
 }
 
-void TForm1::udWaitACQ2Click()
+void MainWindow::udWaitACQ2Click()
 {
     ui->edWaitACQ2->setText(DelayText(ui->udWaitACQ2->position()));
 }
 
-void TForm1::udSteigungMaxClick()
+void MainWindow::udSteigungMaxClick()
 {
     ui->edSteigungMax->setText(QString::number(SlopeSpan(ui->udSteigungMax->position())));
     ShowLevels();
 }
 
-void TForm1::udSteigungMinClick()
+void MainWindow::udSteigungMinClick()
 {
     ui->edSteigungMin->setText(QString::number(SlopeSpan(ui->udSteigungMin->position())));
     ShowLevels();
 }
 
-void TForm1::udSteigungDynClick()
+void MainWindow::udSteigungDynClick()
 {
     ui->edSteigungDyn->setText(QString::number(SlopeSpan(ui->udSteigungDyn->position())));
     ShowLevelDyn();
 }
 
-void TForm1::udOffsetMinClick()
+void MainWindow::udOffsetMinClick()
 {
     if (OffsetOrderWrong(ui->udOffsetMax->position(), ui->udOffsetMin->position()))
         log_.append(T(kOffsetOrderMessage));
     ShowLevels();
 }
 
-void TForm1::udOffsetDynClick()
+void MainWindow::udOffsetDynClick()
 {
     ShowLevelDyn();
 }
 
-void TForm1::ShowLevels()
+void MainWindow::ShowLevels()
 {
     // The spans come from the texts shown, not from the slope positions.
     const StaticLevelTexts texts =
@@ -83,22 +83,22 @@ void TForm1::ShowLevels()
         log_.append(T(kLevelOrderMessage));
 }
 
-void TForm1::ShowLevelDyn()
+void MainWindow::ShowLevelDyn()
 {
     ui->lblDyn->setText(DynamicLevelText(ui->udOffsetDyn->position(), ui->edSteigungDyn->text().toInt()));
 }
 
-void TForm1::cbZyklenDynamicClick()
+void MainWindow::cbZyklenDynamicClick()
 {
     ui->gbZyklen->setVisible(CycleGroupVisible(ui->cbZyklenDynamic->currentIndex()));
 }
 
-void TForm1::udTempKompClick()
+void MainWindow::udTempKompClick()
 {
     ui->edTempKomp->setText(FactorText(ui->udTempKomp->position()));
 }
 
-void TForm1::edTempKompDblClick()
+void MainWindow::edTempKompDblClick()
 {
     ui->udTempKomp->setPosition(ui->udTempKomp->position() != 0 ? 0 : kUnitFactor);
     udTempKompClick();

@@ -10,7 +10,7 @@
 
 namespace kuvot {
 
-void TForm1::bbKalPotisClick()
+void MainWindow::bbKalPotisClick()
 {
     ui->bbKalPotis->setVisible(false);
     {

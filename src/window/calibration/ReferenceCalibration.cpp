@@ -10,17 +10,17 @@
 
 namespace kuvot {
 
-void TForm1::bbLevel0Click()
+void MainWindow::bbLevel0Click()
 {
     RunReferenceStep(kLowerStep, *ui->bbLevel0);
 }
 
-void TForm1::bbLevel1Click()
+void MainWindow::bbLevel1Click()
 {
     RunReferenceStep(kUpperStep, *ui->bbLevel1);
 }
 
-void TForm1::RunReferenceStep(const ReferenceStep& step, QWidget& button)
+void MainWindow::RunReferenceStep(const ReferenceStep& step, QWidget& button)
 {
     if (state_.WarningsEnabled && !services_.prompts.askYesNo(T(step.question)))
         return;
@@ -58,7 +58,7 @@ void TForm1::RunReferenceStep(const ReferenceStep& step, QWidget& button)
     setEnabled(true);
 }
 
-void TForm1::bbLevelClick()
+void MainWindow::bbLevelClick()
 {
     ui->bbLevel->setVisible(false);
     {

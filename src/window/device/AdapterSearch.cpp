@@ -10,7 +10,7 @@ namespace {
 constexpr int kSearchLimit = 50;
 } // namespace
 
-void TForm1::bbSearchComClick()
+void MainWindow::bbSearchComClick()
 {
     CloseLink();
     std::vector<AdapterEntry> adapters;
@@ -40,7 +40,7 @@ void TForm1::bbSearchComClick()
     SetEnabled({ui->bbUpdate, ui->bbConnect}, true);
 }
 
-void TForm1::cbComChange()
+void MainWindow::cbComChange()
 {
     CloseLink();
     if (ui->cbCom->currentIndex() < 0)

@@ -9,7 +9,7 @@
 
 namespace kuvot {
 
-void TForm1::bbConnectClick()
+void MainWindow::bbConnectClick()
 {
     EnsureLinkOpen();
     const FtHandle handle = state_.LinkHandle;
@@ -53,7 +53,7 @@ void TForm1::bbConnectClick()
     bbReadVersionClick();
 }
 
-void TForm1::bbDisconnectClick()
+void MainWindow::bbDisconnectClick()
 {
     EnsureLinkOpen();
     if (state_.LinkHandle == 0)
@@ -68,7 +68,7 @@ void TForm1::bbDisconnectClick()
     setEnabled(true);
 }
 
-void TForm1::ShowIdentity(std::uint8_t firmware, std::uint16_t hardwareId, std::uint8_t required)
+void MainWindow::ShowIdentity(std::uint8_t firmware, std::uint16_t hardwareId, std::uint8_t required)
 {
     ui->lblVersion->setText(FirmwareVersionText(firmware));
     ui->lblWVer->setText(RequiredVersionText(required));

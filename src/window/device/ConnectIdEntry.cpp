@@ -6,7 +6,7 @@
 
 namespace kuvot {
 
-void TForm1::ShowIdEntry(std::uint16_t hardwareId)
+void MainWindow::ShowIdEntry(std::uint16_t hardwareId)
 {
     std::string date;
     std::string type;

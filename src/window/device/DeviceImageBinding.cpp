@@ -5,7 +5,7 @@
 
 namespace kuvot {
 
-void TForm1::SetFormA()
+void MainWindow::SetFormA()
 {
     const EditorValues v = FromImage(state_.DeviceImage);
     ui->udRef0->setPosition(v.udRef0);
@@ -43,7 +43,7 @@ void TForm1::SetFormA()
     udTempKompClick();
 }
 
-void TForm1::set_var()
+void MainWindow::set_var()
 {
     EditorValues v;
     v.udRef0 = ui->udRef0->position();

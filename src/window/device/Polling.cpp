@@ -4,7 +4,7 @@
 
 namespace kuvot {
 
-void TForm1::sbAbfrageClick()
+void MainWindow::sbAbfrageClick()
 {
     // Everything that would start another operation or change the
     // connection waits while the sensor is read continuously.
@@ -24,7 +24,7 @@ void TForm1::sbAbfrageClick()
     SetEnabled(others, true);
 }
 
-void TForm1::Timer1Timer()
+void MainWindow::Timer1Timer()
 {
     Timer1.stop();
     ui->bbRead->setEnabled(true);

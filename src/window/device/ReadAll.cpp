@@ -14,7 +14,7 @@
 
 namespace kuvot {
 
-void TForm1::bbReadClick()
+void MainWindow::bbReadClick()
 {
     ui->bbRead->setEnabled(false);
     state_.ReadDone = false;
@@ -46,7 +46,7 @@ void TForm1::bbReadClick()
     ReadAllFailed();
 }
 
-void TForm1::ReadAllFailed()
+void MainWindow::ReadAllFailed()
 {
     log_.append(DashLine());
     log_.append(T("Keine oder falsche Antwort vom Gerät !!!"));
@@ -65,7 +65,7 @@ void TForm1::ReadAllFailed()
     emit readAllFailed();
 }
 
-void TForm1::DecodeReadAll()
+void MainWindow::DecodeReadAll()
 {
     const std::uint8_t* const answer = state_.AnswerBuffer.data();
     std::copy_n(answer, kDeviceImageSize, state_.DeviceImage.data());

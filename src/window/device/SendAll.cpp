@@ -9,7 +9,7 @@
 
 namespace kuvot {
 
-void TForm1::bbSendClick()
+void MainWindow::bbSendClick()
 {
     if (state_.WarningsEnabled
         && !services_.prompts.askYesNo(T(ActionQuestion::SendAll)))

@@ -8,7 +8,7 @@
 
 namespace kuvot {
 
-void TForm1::bbReadVersionClick()
+void MainWindow::bbReadVersionClick()
 {
     ui->bbReadVersion->setEnabled(false);
     pump_.letPendingEventsRun();

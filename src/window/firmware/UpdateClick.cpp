@@ -26,7 +26,7 @@ void SetBarColour(QProgressBar& bar, const QColor& colour)
 // The programming run as the main window shows it.
 class WindowSink final : public BootloaderSink {
 public:
-    WindowSink(Ui::TForm1& ui, MessageLog& log, Prompts& prompts, EventPump& pump)
+    WindowSink(Ui::MainWindow& ui, MessageLog& log, Prompts& prompts, EventPump& pump)
         : ui_(ui), log_(log), prompts_(prompts), pump_(pump)
     {
     }
@@ -56,14 +56,14 @@ public:
     }
 
 private:
-    Ui::TForm1& ui_;
+    Ui::MainWindow& ui_;
     MessageLog& log_;
     Prompts& prompts_;
     EventPump& pump_;
 };
 } // namespace
 
-void TForm1::bbUpdateClick()
+void MainWindow::bbUpdateClick()
 {
     if (state_.WarningsEnabled
         && !services_.prompts.askYesNo(T(ActionQuestion::Update)))
@@ -78,7 +78,7 @@ void TForm1::bbUpdateClick()
     setEnabled(true);
 }
 
-void TForm1::UpdateFirmware()
+void MainWindow::UpdateFirmware()
 {
     const QString path = services_.prompts.openFileName(QStringLiteral("code (*.hex)"), QString());
     if (path.isEmpty())

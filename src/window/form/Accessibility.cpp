@@ -117,7 +117,7 @@ QAccessibleInterface* FormAccessibleFactory(const QString& className, QObject* o
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("kuvot::TForm1"))
+    if (className == QLatin1String("kuvot::MainWindow"))
         return new WindowAccessible(widget);
     return nullptr;
 }

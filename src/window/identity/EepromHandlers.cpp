@@ -10,7 +10,7 @@
 
 namespace kuvot {
 
-void TForm2::bWriteClick()
+void EepromWindow::bWriteClick()
 {
     // Always asked: a wrong cell can spoil the sensor's settings or counters.
     if (!main_.prompts().askYesNo(T(ActionQuestion::WriteCell)))
@@ -30,12 +30,12 @@ void TForm2::bWriteClick()
     ui->bWrite->setEnabled(true);
 }
 
-void TForm2::udAdrStartClick()
+void EepromWindow::udAdrStartClick()
 {
     ui->udAdrEnd->setPosition(ui->udAdrStart->position());
 }
 
-void TForm2::bReadClick()
+void EepromWindow::bReadClick()
 {
     const std::optional<int> first = Chosen(*ui->udAdrStart);
     if (!first)
@@ -58,7 +58,7 @@ void TForm2::bReadClick()
     ui->bRead->setEnabled(true);
 }
 
-void TForm2::bReadAllClick()
+void EepromWindow::bReadAllClick()
 {
     ui->bReadAll->setEnabled(false);
     main_.log().clear();

@@ -14,7 +14,7 @@ namespace {
 constexpr int kHighestId = 65535;
 } // namespace
 
-void TForm1::bbSendIDClick()
+void MainWindow::bbSendIDClick()
 {
     // Always asked: the ID names the sensor for good, warnings or not.
     if (!services_.prompts.askYesNo(T(ActionQuestion::SendId)))
@@ -87,7 +87,7 @@ void TForm1::bbSendIDClick()
     ui->bbSendID->setEnabled(true);
 }
 
-void TForm1::edPfadIDDblClick()
+void MainWindow::edPfadIDDblClick()
 {
     const QString path = services_.prompts.openFileName(QStringLiteral(" (*.json)"), QString());
     if (!path.isEmpty())

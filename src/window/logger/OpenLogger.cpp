@@ -4,13 +4,13 @@
 
 namespace kuvot {
 
-void TForm1::bMessClick()
+void MainWindow::bMessClick()
 {
     // Made on first use, as a child of this window that keeps its settings
     // for the rest of the run: most runs never open it, and start quicker without it.
-    auto* logger = findChild<TForm3*>();
+    auto* logger = findChild<LoggerWindow*>();
     if (!logger)
-        logger = new TForm3(*this);
+        logger = new LoggerWindow(*this);
     logger->exec();
 }
 

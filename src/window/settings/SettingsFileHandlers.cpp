@@ -10,7 +10,7 @@
 
 namespace kuvot {
 
-void TForm1::bbLoadClick()
+void MainWindow::bbLoadClick()
 {
     const QString settingsFilter = T("Einstellungen (*.ini)");
     const QString path = services_.prompts.openFileName(settingsFilter + QStringLiteral(";;") + settingsFilter,
@@ -27,7 +27,7 @@ void TForm1::bbLoadClick()
     SetFormA();
 }
 
-void TForm1::bbSaveClick()
+void MainWindow::bbSaveClick()
 {
     set_var();
     const QString path = services_.prompts.saveFileName(T("Einstellungen (*.ini)"), QStringLiteral("ini"));

@@ -14,7 +14,7 @@ namespace {
 const char* const kMakerWebPage = "https://www.korvendal.de";
 } // namespace
 
-bool TForm1::StoreMode(const QString& name, bool on)
+bool MainWindow::StoreMode(const QString& name, bool on)
 {
     QSettings& store = services_.settings;
     store.setValue(name, on ? 1 : 0);
@@ -28,7 +28,7 @@ bool TForm1::StoreMode(const QString& name, bool on)
 // Service switches typed into the log. Each test is a plain substring test on
 // one snapshot taken before the key, so several can fire on one key press, in
 // this order; a message step clears the log, so the last message stays.
-void TForm1::Memo1KeyDown()
+void MainWindow::Memo1KeyDown()
 {
     const QString text = ui->Memo1->toPlainText().toLower();
     const auto has = [&text](const char* word) { return text.contains(QLatin1String(word)); };
@@ -75,9 +75,9 @@ void TForm1::Memo1KeyDown()
         ui->gbUpdate->setVisible(true);
     if (has("tundra")) {
         // Made on first use: most runs never open it, and start quicker without it.
-        auto* eeprom = findChild<TForm2*>();
+        auto* eeprom = findChild<EepromWindow*>();
         if (!eeprom)
-            eeprom = new TForm2(*this);
+            eeprom = new EepromWindow(*this);
         eeprom->show();
         eeprom->raise();
         eeprom->activateWindow();
@@ -88,7 +88,7 @@ void TForm1::Memo1KeyDown()
     }
 }
 
-void TForm1::Image3Click()
+void MainWindow::Image3Click()
 {
     services_.prompts.openWebPage(QString::fromLatin1(kMakerWebPage));
 }

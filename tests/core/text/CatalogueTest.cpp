@@ -15,7 +15,7 @@ TEST(Catalogue, TranslatesFinishedEntriesWhateverTheContext)
     ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
     ts.write(R"(<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS><TS version="2.1" language="en">
-<context><name>kuvot::TForm1</name>
+<context><name>kuvot::MainWindow</name>
   <message><source>Gerät wurde ausgelesen!</source><translation>Device read!</translation></message>
   <message><source>Laden</source><translation type="unfinished">Load</translation></message>
 </context></TS>)");

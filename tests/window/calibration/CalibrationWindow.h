@@ -38,7 +38,7 @@ struct CalibrationWindow : ::testing::Test {
         h.openConnected();
     }
 
-    Ui::TForm1& ui() { return h.ui(); }
+    Ui::MainWindow& ui() { return h.ui(); }
     ManagerState& state() { return h.window().state(); }
     sim::SimSensor& sensor() { return h.sensor(); }
     std::size_t frames(const std::array<std::uint8_t, 3>& frame) { return h.frameStarts(frame).size(); }

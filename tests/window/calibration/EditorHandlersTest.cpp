@@ -31,7 +31,7 @@ struct Editors : ::testing::Test {
         h.open();
         h.clearLog();
     }
-    Ui::TForm1& ui() { return h.ui(); }
+    Ui::MainWindow& ui() { return h.ui(); }
 
     MainWindowHarness h;
 };

@@ -181,7 +181,7 @@ TEST_F(GainCalibration, FailedReconnectLeavesTheNextReadAudible)
 
 TEST_F(GainCalibration, WindowPaintsThroughoutAndACloseWaitsForTheEnd)
 {
-    TForm1& w = h.window();
+    MainWindow& w = h.window();
     PaintRecorder recorder(h.clock);
     ui().lblInfo1->installEventFilter(&recorder);
     h.prompts.answerNext(true);

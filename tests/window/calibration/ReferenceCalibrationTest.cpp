@@ -69,36 +69,36 @@ TEST_F(ReferenceCalibration, EveryFailureRowRestoresTheControls)
 {
     const struct Case {
         const char* name;
-        QPushButton* Ui::TForm1::*button;
+        QPushButton* Ui::MainWindow::*button;
         std::function<void(sim::SimSensor&)> setup;
         QStringList lines; // after the start line
         bool beep;
         bool stored; // whether the sensor took a new reference all the same
     } cases[] = {
-        {"silence", &Ui::TForm1::bbLevel0,
+        {"silence", &Ui::MainWindow::bbLevel0,
          [](sim::SimSensor& s) { s.faults().rules.push_back(sim::FaultRule().forCommand(0xEE)); },
          {kDashes, kTransmissionFault}, true, true},
-        {"short answer", &Ui::TForm1::bbLevel1,
+        {"short answer", &Ui::MainWindow::bbLevel1,
          [](sim::SimSensor& s) {
              s.faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Short).forCommand(0xEF));
          },
          {kDashes, kTransmissionFault}, true, false},
-        {"wrong checksum", &Ui::TForm1::bbLevel0,
+        {"wrong checksum", &Ui::MainWindow::bbLevel0,
          [](sim::SimSensor& s) {
              s.faults().rules.push_back(sim::FaultRule(sim::AnswerFault::BadChecksum).forCommand(0xEE));
          },
          {kDashes, kTransmissionFault}, true, true},
-        {"lower too close: 0x01 0x00 0x01 0x02", &Ui::TForm1::bbLevel0,
+        {"lower too close: 0x01 0x00 0x01 0x02", &Ui::MainWindow::bbLevel0,
          [](sim::SimSensor& s) {
              s.faults().referenceReading = 256;
              s.cells()[2] = 0x01;
              s.cells()[3] = 0x2C; // Ref1 300
          },
          {"FEHLER: Differenz zu Referenz Max zu klein -> 256"}, false, false},
-        {"upper too close", &Ui::TForm1::bbLevel1,
+        {"upper too close", &Ui::MainWindow::bbLevel1,
          [](sim::SimSensor& s) { s.faults().referenceReading = 600; }, // Ref0 531
          {"FEHLER: Differenz zu Referenz Min zu klein -> 600"}, false, false},
-        {"other status", &Ui::TForm1::bbLevel1, [](sim::SimSensor& s) { s.faults().calibrationStatus = 2; }, {},
+        {"other status", &Ui::MainWindow::bbLevel1, [](sim::SimSensor& s) { s.faults().calibrationStatus = 2; }, {},
          false, false},
     };
     for (const Case& c : cases) {

@@ -122,7 +122,7 @@ TEST(AdapterSearch, LargeIdsAreListedAndStoredUnsigned)
     while (ComputePortId(word, 0x5678) < 4000000000u)
         ++word;
     const PortId id = h.addAdapter(Adapter(word)).portId();
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     EXPECT_EQ(h.ui().cbCom->itemText(0), QString::number(id));
     w.close();
     EXPECT_EQ(h.settings().value("ComPort").toString(), QString::number(id));

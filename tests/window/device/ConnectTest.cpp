@@ -19,20 +19,20 @@ constexpr std::array<std::uint8_t, 3> kIdentify{0xF0, 0xFF, 0xEF};
 constexpr std::array<std::uint8_t, 3> kReadAll{0xED, 0xFF, 0xEC};
 constexpr std::array<std::uint8_t, 3> kVersion{0x02, 0xFF, 0x01};
 
-std::vector<QWidget*> ConnectEnables(Ui::TForm1& ui)
+std::vector<QWidget*> ConnectEnables(Ui::MainWindow& ui)
 {
     return {ui.bbSendID, ui.bbRead,  ui.sbAbfrage,  ui.bbUpdate,   ui.bbConnect, ui.bbDisconnect, ui.bbReadVersion,
             ui.bbLevel,  ui.bbLevel0, ui.bbLevel1, ui.bbKalPotis, ui.bInfo,     ui.bMess,        ui.bKal};
 }
 
-std::vector<QWidget*> DisconnectDisables(Ui::TForm1& ui)
+std::vector<QWidget*> DisconnectDisables(Ui::MainWindow& ui)
 {
     return {ui.bbRead,  ui.sbAbfrage, ui.bbReadVersion, ui.bbSend, ui.bbSendID, ui.bbLevel,
             ui.bbLevel0, ui.bbLevel1, ui.bbKalPotis,   ui.bInfo,  ui.bMess,    ui.bKal};
 }
 
 // The enabled state of every device-action control, by name.
-std::map<QString, bool> DeviceControls(Ui::TForm1& ui)
+std::map<QString, bool> DeviceControls(Ui::MainWindow& ui)
 {
     std::map<QString, bool> states;
     for (QWidget* w : ConnectEnables(ui))
@@ -308,8 +308,8 @@ TEST(Connect, StripEdgeControlHidesTheLevelGroups)
 {
     MainWindowHarness h;
     h.addAdapter();
-    TForm1& w = h.open();
-    Ui::TForm1& ui = h.ui();
+    MainWindow& w = h.open();
+    Ui::MainWindow& ui = h.ui();
     const std::vector<QWidget*> groups{ui.gbMinTime, ui.gbLevel, ui.gbLevelDyn, ui.gbRef, ui.cbZyklenDynamic};
     for (const bool bkr : {true, false, true}) {
         ui.cbBKR->setChecked(bkr);
@@ -330,7 +330,7 @@ TEST(Connect, StripEdgeControlHidesTheLevelGroups)
 TEST(Disconnect, ReturnsTheSensorToItsOperatingModeWithoutAFrame)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     const FtHandle handle = w.state().LinkHandle;
     const std::size_t changesBefore = h.driver.adapter(0).pinLog().size();
 
@@ -371,7 +371,7 @@ TEST(Connect, FailingReadAfterTheIdentityLeavesTheControlsEnabled)
 {
     MainWindowHarness h;
     h.addAdapter();
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     h.clearLog();
     h.sensor().faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent).forCommand(0xED).only(3));
 

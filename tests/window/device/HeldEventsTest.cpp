@@ -17,7 +17,7 @@ constexpr std::array<std::uint8_t, 3> kReadAll{0xED, 0xFF, 0xEC};
 TEST(HeldEvents, TickDuringAReadIsDeliveredAfterIt)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     h.parkTimer1();
     w.timer1().start(); // running, so that its tick counts
     PaintCounter counter;
@@ -53,7 +53,7 @@ TEST(HeldEvents, TickDuringAReadIsDeliveredAfterIt)
 TEST(HeldEvents, CloseDuringAReadClosesAfterIt)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     bool asked = false;
     bool visibleAfterRequest = false;
     h.onIdle([&] {
@@ -101,7 +101,7 @@ TEST(HeldEvents, PendingReleaseRunsAtTheReadsOwnPoint)
 TEST(HeldEvents, TickHeldDuringAReadThatEndsPollingIsDropped)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     h.parkTimer1();
     h.sensor().faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent).forCommand(0xED));
     // The person presses the polling button just after clicking bbRead: the

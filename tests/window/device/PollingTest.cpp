@@ -9,14 +9,14 @@ namespace {
 
 constexpr std::array<std::uint8_t, 3> kReadAll{0xED, 0xFF, 0xEC};
 
-std::vector<QWidget*> PollingControls(Ui::TForm1& ui)
+std::vector<QWidget*> PollingControls(Ui::MainWindow& ui)
 {
     return {ui.bbRead,   ui.bbSend,    ui.bbLevel,   ui.bbLevel0, ui.bbLevel1,    ui.bbKalPotis, ui.bbLoad,
             ui.bbSave,   ui.bbUpdate,  ui.bbConnect, ui.bbDisconnect, ui.gbVersion, ui.gbSetup,   ui.gbRef,
             ui.gbDongle, ui.bInfo,     ui.bMess,     ui.bKal,     ui.gbMinTime};
 }
 
-void ExpectPollingControls(Ui::TForm1& ui, bool enabled, const char* when)
+void ExpectPollingControls(Ui::MainWindow& ui, bool enabled, const char* when)
 {
     for (QWidget* c : PollingControls(ui))
         EXPECT_EQ(c->isEnabled(), enabled) << c->objectName().toStdString() << " " << when;
@@ -39,7 +39,7 @@ struct Polling : ::testing::Test {
 
 TEST_F(Polling, ReadsOneAfterAnotherWhileTheButtonIsDown)
 {
-    Ui::TForm1& ui = h.ui();
+    Ui::MainWindow& ui = h.ui();
     ui.bbSendID->setEnabled(true);
     const QString comment = ui.edComment->text();
     ASSERT_TRUE(ui.bbSend->isEnabled());
@@ -82,7 +82,7 @@ TEST_F(Polling, ReadsOneAfterAnotherWhileTheButtonIsDown)
 
 TEST_F(Polling, LosingTheSensorEndsPollingAndKeepsTheControlsDisabled)
 {
-    Ui::TForm1& ui = h.ui();
+    Ui::MainWindow& ui = h.ui();
     button().click();
     ASSERT_TRUE(h.tickTimer1());
     h.driver.adapter(0).setSensorAttached(false);
@@ -113,7 +113,7 @@ TEST_F(Polling, LosingTheSensorEndsPollingAndKeepsTheControlsDisabled)
 
 TEST_F(Polling, ReleaseBringsBackSendOnlyAfterAGoodRead)
 {
-    Ui::TForm1& ui = h.ui();
+    Ui::MainWindow& ui = h.ui();
     for (const bool readDone : {true, false}) {
         button().click();
         ASSERT_TRUE(button().isChecked());

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::array<std::uint8_t, 3> kReadAll{0xED, 0xFF, 0xEC};
 
-QString Label(TForm1& w, const char* name)
+QString Label(MainWindow& w, const char* name)
 {
     return w.findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
@@ -50,7 +50,7 @@ std::map<QString, qreal> LevelMarks(QChartView& view)
 const QString kRed = "#ff0000";
 const QString kLime = "#00ff00";
 
-std::vector<std::uint8_t> Image(TForm1& w)
+std::vector<std::uint8_t> Image(MainWindow& w)
 {
     return {w.state().DeviceImage.bytes.begin(), w.state().DeviceImage.bytes.end()};
 }
@@ -74,7 +74,7 @@ void ExpectFailurePath(MainWindowHarness& h)
 TEST(ReadAll, UserReadShowsTheSensorAndCountsItself)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     ASSERT_EQ(w.state().ReadCounter, 1) << "the connect's read is quiet";
     sim::SimSensor& sensor = h.sensor();
     sensor.cells()[8] = 9;  // more cycles than the editor offers
@@ -146,7 +146,7 @@ TEST_P(ReadAllView, ChoosesStaticOrDynamicView)
 {
     const ViewCase& c = GetParam();
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     if (c.bkr)
         h.sensor().cells()[9] |= 0x20;
     auto& fields = h.sensor().measurement().overrides;
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadAll, AllZeroBlockIsAcceptedWithoutATemperature)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     for (int offset = 0; offset <= 72; offset += 2)
         h.sensor().measurement().overrides[offset] = 0;
     h.ui().bbRead->click();
@@ -189,7 +189,7 @@ TEST(ReadAll, AllZeroBlockIsAcceptedWithoutATemperature)
 TEST(ReadAll, VerificationReadChangesNothingShown)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     const auto image = Image(w);
     const QString label = Label(w, "lblInfo1");
     const QList<qreal> maxima = BarValues(*h.ui().Chart2);
@@ -225,7 +225,7 @@ TEST_P(ReadAllAttempts, TriesThreeTimesAtMost)
 {
     const AttemptCase& c = GetParam();
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     const auto image = Image(w);
     const QString comment = h.ui().edComment->text();
     h.sensor().cells()[15] = 51;
@@ -276,7 +276,7 @@ TEST(ReadAll, AdapterThatCannotBeOpenedFailsWithoutSendingAFrame)
 {
     MainWindowHarness h;
     h.addAdapter();
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     h.driver.adapter(0).openFails = true;
     h.clearLog();
     w.bbReadClick();
@@ -288,7 +288,7 @@ TEST(ReadAll, AdapterThatCannotBeOpenedFailsWithoutSendingAFrame)
 TEST(ReadAll, UnpluggedAdapterFailsAndTheNextSearchRecovers)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     h.driver.adapter(0).unplug();
     h.ui().bbRead->click();
     ExpectFailurePath(h);
@@ -305,7 +305,7 @@ TEST(ReadAll, UnpluggedAdapterFailsAndTheNextSearchRecovers)
 TEST(ReadAll, TraceListsEveryByteButTheChecksum)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     w.state().DebugTrace = true;
     h.sensor().cells()[9] = 0xA5;
     h.ui().bbRead->click();
@@ -327,7 +327,7 @@ TEST(ReadAll, TraceListsEveryByteButTheChecksum)
 TEST(ReadAll, ModifiersOfAFailedRunDoNotCarryOver)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     h.sensor().faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent).forCommand(0xED).only(3));
     w.state().QuietRead = true;
     w.state().SkipDecode = true;

@@ -24,7 +24,7 @@ std::vector<std::uint8_t> SensorBlock(MainWindowHarness& h)
 }
 
 // Editors that make Config 0xA5 and a factor of 0xF0.
-void EditConfigAndFactor(Ui::TForm1& ui)
+void EditConfigAndFactor(Ui::MainWindow& ui)
 {
     ui.cbAutoRef->setChecked(true);
     ui.cbTempKomp->setChecked(false);
@@ -46,7 +46,7 @@ void ExpectEndState(MainWindowHarness& h)
 TEST(SendAll, WritesTheEditorsAndConfirmsByReadingBack)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     EditConfigAndFactor(h.ui());
     std::vector<std::uint8_t> image = SensorBlock(h);
     image[9] = 0xA5;
@@ -111,7 +111,7 @@ TEST_P(SendAllQuestion, OnlyYesGoesOn)
 {
     const QuestionCase& c = GetParam();
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     w.state().WarningsEnabled = c.warnings;
     if (c.answer)
         h.prompts.answerNext(*c.answer);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Warnings, SendAllQuestion,
 TEST(SendAll, ReadBackFailingThreePassesSaysSo)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     w.state().WarningsEnabled = false;
     h.sensor().faults().rules.push_back(sim::FaultRule(sim::AnswerFault::BadChecksum).forCommand(0xED));
 
@@ -172,7 +172,7 @@ TEST_P(SendAllUnopened, ReportsByTheLastRead)
     const UnopenedCase& c = GetParam();
     MainWindowHarness h;
     h.addAdapter();
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     if (c.connectFirst)
         h.ui().bbConnect->click();
     if (c.lastReadFails) {
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SendAll, TraceShowsACellTheSensorRefused)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     w.state().WarningsEnabled = false;
     w.state().DebugTrace = true;
     h.sensor().faults().refusingCells = {10};

@@ -28,7 +28,7 @@ TEST_P(VersionCheck, ReportsWhetherThisManagerFits)
     sim::AdapterOptions options = MainWindowHarness::SensorReady();
     options.sensor.requiredManager = c.required;
     h.addAdapter(options);
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     if (c.fault)
         h.sensor().faults().rules.push_back(sim::FaultRule(*c.fault).forCommand(0x02));
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VersionCheck, AdapterThatCannotBeOpenedLeavesTheButtonDisabled)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     w.cbComChange(); // lets the adapter go
     h.driver.adapter(0).openFails = true;
 

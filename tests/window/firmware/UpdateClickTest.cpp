@@ -30,7 +30,7 @@ const QColor kYellow{255, 255, 0};
 // Eight blocks of seeded data.
 const Bytes kProgram = RandomBytes(41, 8 * 64);
 
-QColor MemoBackground(Ui::TForm1& ui)
+QColor MemoBackground(Ui::MainWindow& ui)
 {
     return ui.Memo1->palette().color(QPalette::Base);
 }
@@ -86,7 +86,7 @@ TEST(UpdateFileName, OnlyFirmwareOfTheFamilyPasses)
 TEST(Update, FlashesTheSensorWhileTheWindowShowsProgress)
 {
     UpdateWindow u;
-    Ui::TForm1& ui = u.h.ui();
+    Ui::MainWindow& ui = u.h.ui();
     std::map<int, QColor> flashAtBlock;
     PaintCounter labelPaints;
     ui.lblUpdate->installEventFilter(&labelPaints);

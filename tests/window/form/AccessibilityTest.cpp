@@ -45,7 +45,7 @@ TEST(Accessibility, TheWindowIsANamedWindowAndNoControlIsUnnamed)
 {
     MainWindowHarness h;
     h.settings().setValue("Admin", 1); // every control shown
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
@@ -67,7 +67,7 @@ TEST(Accessibility, TheWindowIsANamedWindowAndNoControlIsUnnamed)
 TEST(Accessibility, TogglingThePollingButtonStartsPollingAsAClickDoes)
 {
     MainWindowHarness h;
-    TForm1& w = h.openConnected();
+    MainWindow& w = h.openConnected();
     h.parkTimer1();
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(h.ui().sbAbfrage);
     ASSERT_NE(button->actionInterface(), nullptr);

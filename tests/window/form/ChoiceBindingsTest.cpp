@@ -37,7 +37,7 @@ TEST(ChoiceBindings, TypedTextNeverBecomesAnItemOrAValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " typed \"" + c.typed + "\"");
         MainWindowHarness h;
-        TForm1& w = h.open();
+        MainWindow& w = h.open();
         auto& box = *w.findChild<QComboBox*>(c.box);
         box.setCurrentIndex(c.before);
         w.cbZyklenDynamicClick();
@@ -75,7 +75,7 @@ TEST(ChoiceBindings, ChoosingAnAdapterByKeyClosesTheLinkAndTakesItsId)
     MainWindowHarness h;
     h.addAdapter();
     const PortId second = h.addAdapter().portId();
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     h.ui().bbConnect->click();
     ASSERT_NE(w.state().LinkHandle, 0u);
     QTest::keyClick(h.ui().cbCom, Qt::Key_Down);

@@ -39,7 +39,7 @@ const std::vector<Control>& Controls()
 // changes it.
 struct Form {
     QWidget window;
-    Ui::TForm1 ui;
+    Ui::MainWindow ui;
     Form()
     {
         LoadFormResources();
@@ -146,7 +146,7 @@ TEST(MainWindowLayout, ButtonsOnTheWindowLieAboveTheirFrames)
 {
     // bbLoad, bbSave and bbSend belong to the window, not to the frames
     // drawn around them, so they must be stacked above those frames.
-    Ui::TForm1& ui = TheForm().ui;
+    Ui::MainWindow& ui = TheForm().ui;
     const QObjectList& order = TheForm().window.children();
     EXPECT_GT(order.indexOf(ui.bbLoad), order.indexOf(ui.GroupBox1));
     EXPECT_GT(order.indexOf(ui.bbSave), order.indexOf(ui.GroupBox1));

@@ -25,7 +25,7 @@ const std::vector<Control>& Controls()
 // The service window as start-up creates it, beside its main window.
 struct Windows {
     MainWindowHarness h;
-    TForm2 eeprom{h.open()};
+    EepromWindow eeprom{h.open()};
 };
 
 class EepromLayout : public ::testing::TestWithParam<Control> {};
@@ -55,7 +55,7 @@ TEST(EepromWindowLayout, HoldsExactlyTheListedControls)
 TEST(EepromWindowLayout, IsAHiddenFixedWindowWithOnlyTheCloseBox)
 {
     Windows windows;
-    TForm2& window = windows.eeprom;
+    EepromWindow& window = windows.eeprom;
     EXPECT_EQ(window.objectName(), "TForm2");
     EXPECT_EQ(window.windowTitle(), "EEprom");
     EXPECT_TRUE(window.isHidden()) << "created hidden";
@@ -75,9 +75,9 @@ TEST(EepromWindowLayout, IsAHiddenFixedWindowWithOnlyTheCloseBox)
 TEST(EepromWindowLayout, ShowsModelessCentredOnTheScreen)
 {
     Windows windows;
-    TForm2& window = windows.eeprom;
+    EepromWindow& window = windows.eeprom;
     window.show();
-    TForm1& main = windows.h.window();
+    MainWindow& main = windows.h.window();
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(main.isEnabled());

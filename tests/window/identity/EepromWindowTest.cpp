@@ -32,8 +32,8 @@ QString RangeError(int highest)
 // beside it, shown as the log command shows it.
 struct Service {
     MainWindowHarness h;
-    TForm2 eeprom{h.openConnected()};
-    Ui::TForm2& ui = eeprom.form();
+    EepromWindow eeprom{h.openConnected()};
+    Ui::EepromWindow& ui = eeprom.form();
 
     Service() { eeprom.show(); }
 
@@ -273,7 +273,7 @@ TEST(EepromWindow, QuestionAndFailureAreTranslatedResultLinesAreNot)
 TEST(EepromWindow, LongRangeReadKeepsBothWindowsPaintingAndHoldsTheirCloses)
 {
     Service s;
-    TForm1& main = s.h.window();
+    MainWindow& main = s.h.window();
     PaintCounter mainPaints;
     PaintCounter eepromPaints;
     s.h.ui().lblHWID->installEventFilter(&mainPaints);

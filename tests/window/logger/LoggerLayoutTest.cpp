@@ -64,11 +64,11 @@ const LoggerControl kControls[] = {
 // The logger window as a person first sees it, beside its main window.
 struct Window {
     MainWindowHarness h;
-    std::unique_ptr<TForm3> logger;
+    std::unique_ptr<LoggerWindow> logger;
     Window()
     {
         h.open();
-        logger = std::make_unique<TForm3>(h.window());
+        logger = std::make_unique<LoggerWindow>(h.window());
         logger->show();
     }
 };
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(DataLogger, LoggerLayout, ::testing::ValuesIn(kControls
 TEST(LoggerLayoutWindow, ClientAreaPlaceCaptionAndTimerEntries)
 {
     Window shown;
-    TForm3& window = *shown.logger;
+    LoggerWindow& window = *shown.logger;
     EXPECT_EQ(window.size(), QSize(451, 449));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed border";
     EXPECT_EQ(window.pos(), QPoint(334, 530));

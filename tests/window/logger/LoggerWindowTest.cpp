@@ -33,11 +33,11 @@ protected:
         h.addAdapter();
         h.open();
         h.sensor().measurement().freezeCoverage(0.0);
-        logger = std::make_unique<TForm3>(h.window());
+        logger = std::make_unique<LoggerWindow>(h.window());
         logger->show();
     }
 
-    Ui::TForm3& ui() { return logger->form(); }
+    Ui::LoggerWindow& ui() { return logger->form(); }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QStringList logLines() const
     {
@@ -76,7 +76,7 @@ protected:
 
     MainWindowHarness h;
     QTemporaryDir dir;
-    std::unique_ptr<TForm3> logger;
+    std::unique_ptr<LoggerWindow> logger;
     int interval = 0;
 };
 
@@ -287,13 +287,13 @@ TEST(LoggerWindow, MadeOnFirstUseAndKeptForTheRun)
     MainWindowHarness h;
     h.settings().setValue("Admin", 1);
     h.addAdapter();
-    TForm1& w = h.open();
-    EXPECT_EQ(w.findChild<TForm3*>(), nullptr);
+    MainWindow& w = h.open();
+    EXPECT_EQ(w.findChild<LoggerWindow*>(), nullptr);
     h.ui().bMess->setEnabled(true);
-    QList<TForm3*> shown;
+    QList<LoggerWindow*> shown;
     const auto closeWhenShown = [&] {
         QTimer::singleShot(0, &w, [&] {
-            auto* logger = qobject_cast<TForm3*>(QApplication::activeModalWidget());
+            auto* logger = qobject_cast<LoggerWindow*>(QApplication::activeModalWidget());
             shown.append(logger);
             if (logger)
                 logger->close();
@@ -308,7 +308,7 @@ TEST(LoggerWindow, MadeOnFirstUseAndKeptForTheRun)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_NE(shown[0], nullptr);
     EXPECT_EQ(shown[1], shown[0]);
-    EXPECT_EQ(w.findChildren<TForm3*>(), QList<TForm3*>{shown[0]});
+    EXPECT_EQ(w.findChildren<LoggerWindow*>(), QList<LoggerWindow*>{shown[0]});
 }
 
 } // namespace

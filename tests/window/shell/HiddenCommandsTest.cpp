@@ -14,7 +14,7 @@ namespace {
 const char* const kTenAdminControls[] = {"gbRef", "gbSetup", "gbLevel", "gbLevelDyn", "gbPoti",
                                          "gbUpdate", "gbID", "bInfo", "bMess", "lblTypID"};
 
-bool Shown(TForm1& w, const char* name)
+bool Shown(MainWindow& w, const char* name)
 {
     return !w.findChild<QWidget*>(QString::fromLatin1(name))->isHidden();
 }
@@ -43,7 +43,7 @@ TEST_P(HiddenCommand, OneKeyRunsTheScanOnTheLogAsItWas)
     const CommandCase& c = GetParam();
     MainWindowHarness h;
     h.settings().setValue("Admin", c.adminAtStart ? 1 : 0);
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     QPlainTextEdit* memo = h.ui().Memo1;
     memo->setPlainText(QString::fromUtf8(c.logText));
     memo->moveCursor(QTextCursor::End);
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HiddenCommands, TypedCommandWaitsForOneMoreKey)
 {
     MainWindowHarness h;
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     QPlainTextEdit* memo = h.ui().Memo1;
     memo->clear();
     QTest::keyClicks(memo, "crest yes");
@@ -110,7 +110,7 @@ TEST(HiddenCommands, TypedCommandWaitsForOneMoreKey)
 TEST(HiddenCommands, TraceTypedAgainOnlyRepeatsTheMessage)
 {
     MainWindowHarness h;
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     QPlainTextEdit* memo = h.ui().Memo1;
     memo->clear();
     QTest::keyClicks(memo, "lumen ");
@@ -122,15 +122,15 @@ TEST(HiddenCommands, TraceTypedAgainOnlyRepeatsTheMessage)
 TEST(HiddenCommands, UpdateGroupAndEepromWindowStayInTheLogAndRepeat)
 {
     MainWindowHarness h;
-    TForm1& w = h.open();
-    EXPECT_EQ(w.findChild<TForm2*>(), nullptr) << "made on first use";
+    MainWindow& w = h.open();
+    EXPECT_EQ(w.findChild<EepromWindow*>(), nullptr) << "made on first use";
     QPlainTextEdit* memo = h.ui().Memo1;
     memo->setPlainText("harbor tundra");
     memo->moveCursor(QTextCursor::End);
 
     QTest::keyClick(memo, Qt::Key_Return);
     EXPECT_TRUE(Shown(w, "gbUpdate"));
-    TForm2* eeprom = w.findChild<TForm2*>();
+    EepromWindow* eeprom = w.findChild<EepromWindow*>();
     ASSERT_NE(eeprom, nullptr);
     EXPECT_TRUE(eeprom->isVisible());
     EXPECT_EQ(memo->toPlainText(), "harbor tundra\n") << "nothing printed, nothing cleared";
@@ -138,7 +138,7 @@ TEST(HiddenCommands, UpdateGroupAndEepromWindowStayInTheLogAndRepeat)
 
     eeprom->hide();
     QTest::keyClick(memo, Qt::Key_Space);
-    EXPECT_EQ(w.findChildren<TForm2*>(), QList<TForm2*>{eeprom}) << "one window, shown again by every further key";
+    EXPECT_EQ(w.findChildren<EepromWindow*>(), QList<EepromWindow*>{eeprom}) << "one window, shown again by every further key";
     EXPECT_TRUE(eeprom->isVisible());
     EXPECT_TRUE(w.isEnabled()) << "modeless: the main window stays usable";
 }
@@ -154,7 +154,7 @@ TEST(HiddenCommands, RefusedPreferenceWriteIsShownAndEndsTheScan)
         MainWindowHarness h;
         // A folder where the preferences file belongs: every write is refused.
         ASSERT_TRUE(QDir().mkpath(h.settings().fileName()));
-        TForm1& w = h.open();
+        MainWindow& w = h.open();
         const int narrowWidth = w.width();
         QPlainTextEdit* memo = h.ui().Memo1;
         memo->setPlainText(c.typed);

@@ -13,7 +13,7 @@ using namespace kuvot::test;
 
 namespace {
 
-QWidget* Find(TForm1& window, const char* name)
+QWidget* Find(MainWindow& window, const char* name)
 {
     return window.findChild<QWidget*>(QString::fromLatin1(name));
 }
@@ -23,7 +23,7 @@ QWidget* Find(TForm1& window, const char* name)
 TEST(Startup, FirstStartOpensNarrowWithDefaults)
 {
     MainWindowHarness h;
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     EXPECT_EQ(w.width(), 864);
     EXPECT_EQ(w.height(), 761);
     EXPECT_EQ(w.windowTitle(), "KUVO(T)-Manager V2.50.1");
@@ -42,7 +42,7 @@ TEST(Startup, StoredPreferencesAreApplied)
     h.settings().setValue("Setup15", 47);
     h.settings().setValue("Setup8", 9);
     h.settings().setValue("edPfadID", "/srv/ids.json");
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     EXPECT_EQ(w.width(), 1089);
     EXPECT_FALSE(w.state().WarningsEnabled);
     for (const char* name : {"gbRef", "gbSetup", "gbLevel", "gbLevelDyn", "gbPoti", "gbUpdate", "gbID", "bInfo",
@@ -59,7 +59,7 @@ TEST(Startup, UnusableStoredValueStillStartsAndSaysSo)
 {
     MainWindowHarness h;
     h.settings().setValue("ComPort", "COM3");
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(h.logLines().filter("ComPort").size() == 1) << h.logLines().join('\n').toStdString();
 }
@@ -87,7 +87,7 @@ TEST(Startup, CloseStoresThePreferencesAndClosesTheLink)
 {
     MainWindowHarness h;
     h.addAdapter();
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     w.state().LinkHandle = 0;
     h.ui().bbConnect->click(); // opens the link
     ASSERT_NE(w.state().LinkHandle, 0u);
@@ -104,7 +104,7 @@ TEST(Startup, CloseStoresThePreferencesAndClosesTheLink)
 TEST(Startup, CloseWithoutAdaptersStoresNoListPosition)
 {
     MainWindowHarness h;
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     w.close();
     EXPECT_EQ(h.settings().value("ComPortIndex").toInt(), -1);
     EXPECT_EQ(h.settings().value("ComPort").toUInt(), 1u);
@@ -131,7 +131,7 @@ TEST(Startup, DamagedPreferencesAreNamedInTheLogAndTheCloseStillSaves)
     WriteFile(path, kGarbage);
     MainWindowHarness h;
     h.useSettingsFile(path);
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     EXPECT_EQ(h.logLines().filter("beschädigt").size(), 1) << h.logLines().join('\n').toStdString();
     w.close();
     EXPECT_TRUE(h.prompts.errors.isEmpty()) << h.prompts.errors.join('\n').toStdString();
@@ -188,7 +188,7 @@ TEST(Startup, QuitWhenShownEndsWhateverThePreferences)
 TEST(Startup, WindowIsFixedInSizeWithoutMaximiseAndOpensCentred)
 {
     MainWindowHarness h;
-    TForm1& w = h.open();
+    MainWindow& w = h.open();
     const Qt::WindowFlags flags = w.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
