@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/logger/LoggerRecords.h"
-#include "window/shell/ManagerState.h"
+#include "window/app/ManagerState.h"
 
 #include <QDialog>
 #include <QTimer>

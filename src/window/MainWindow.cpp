@@ -5,10 +5,10 @@
 #include "core/text/Prompts.h"
 #include "core/text/Translate.h"
 #include "ui_MainWindow.h"
+#include "window/app/Preferences.h"
 #include "window/form/Colors.h"
 #include "window/form/ComboChoice.h"
 #include "window/form/Resources.h"
-#include "window/shell/Preferences.h"
 
 #include <QCloseEvent>
 #include <QRegularExpressionValidator>

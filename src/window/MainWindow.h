@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/link/AdapterLink.h"
+#include "window/app/EventPump.h"
+#include "window/app/ManagerState.h"
+#include "window/app/MemoLog.h"
 #include "window/form/ChartSetup.h"
-#include "window/shell/EventPump.h"
-#include "window/shell/ManagerState.h"
-#include "window/shell/MemoLog.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -2,9 +2,9 @@
 #include "core/link/LibFtdiDriver.h"
 #include "core/sim/SimulatorSetup.h"
 #include "window/MainWindow.h"
-#include "window/shell/ManagerApplication.h"
-#include "window/shell/QtPrompts.h"
-#include "window/shell/UnattendedPrompts.h"
+#include "window/app/ManagerApplication.h"
+#include "window/app/QtPrompts.h"
+#include "window/app/UnattendedPrompts.h"
 
 #include <QSettings>
 #include <QTimer>

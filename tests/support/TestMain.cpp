@@ -1,4 +1,4 @@
-#include "window/shell/ManagerApplication.h"
+#include "window/app/ManagerApplication.h"
 
 #include <gtest/gtest.h>
 

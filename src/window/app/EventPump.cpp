@@ -1,4 +1,4 @@
-#include "window/shell/EventPump.h"
+#include "window/app/EventPump.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

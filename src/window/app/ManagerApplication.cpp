@@ -1,4 +1,4 @@
-#include "window/shell/ManagerApplication.h"
+#include "window/app/ManagerApplication.h"
 
 #include "core/text/Prompts.h"
 

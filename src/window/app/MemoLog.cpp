@@ -1,4 +1,4 @@
-#include "window/shell/MemoLog.h"
+#include "window/app/MemoLog.h"
 
 #include <QPlainTextEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/shell/ManagerState.h"
+#include "window/app/ManagerState.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "window/shell/QtPrompts.h"
+#include "window/app/QtPrompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

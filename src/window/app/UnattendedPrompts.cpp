@@ -1,4 +1,4 @@
-#include "window/shell/UnattendedPrompts.h"
+#include "window/app/UnattendedPrompts.h"
 
 #include <QDebug>
 

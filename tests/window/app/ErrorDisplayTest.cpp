@@ -1,5 +1,5 @@
 #include "support/ScriptedPrompts.h"
-#include "window/shell/ManagerApplication.h"
+#include "window/app/ManagerApplication.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "window/shell/Preferences.h"
+#include "window/app/Preferences.h"
 
 #include <QDir>
 #include <QFile>
