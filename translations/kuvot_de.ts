@@ -647,6 +647,43 @@ Sollen alle Einstellungen übertragen werden ?
         <source>Die ID-Datei ist größer als %d MiB und wurde nicht gelesen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>simulierten Sensor statt echter Adapter verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM-Zellen und Firmware des simulierten Sensors in DIR halten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--simulator-state braucht den Ordner für den Zustand des Simulators.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version ausgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s nimmt keinen Wert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: kuvot-manager [OPTIONEN]
+
+Einstellungen eines KUVOT-Sensors über einen USB-Adapter, im Fenster.
+
+Optionen:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoggerWindow</name>
@@ -1366,6 +1403,14 @@ Kein Pfad für die ID-Datei eingetragen !!!
     </message>
     <message>
         <source>Datenausgabe wurde temporär aktiviert !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokoll speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

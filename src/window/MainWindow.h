@@ -108,8 +108,10 @@ public:
     // Firmware update.
     void bbUpdateClick();
 
-    // Hidden log commands, the logo, settings files, the data logger.
+    // Hidden log commands, saving the log, the logo, settings files, the data logger.
     void Memo1KeyDown();
+    void Memo1ContextPopup(const QPoint& at);
+    void SaveLogClick();
     void Image3Click();
     void bbLoadClick();
     void bbSaveClick();

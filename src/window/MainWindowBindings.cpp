@@ -72,6 +72,10 @@ void MainWindow::BindHandlers()
         });
     });
 
+    // The menu runs outside any handler; the save it leads to is one.
+    ui->Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->Memo1, &QWidget::customContextMenuRequested, this, &MainWindow::Memo1ContextPopup);
+
     ui->Memo1->viewport()->installEventFilter(this);
     ui->Memo1->installEventFilter(this);
     ui->Image3->installEventFilter(this);

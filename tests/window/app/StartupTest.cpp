@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -198,4 +199,96 @@ TEST(Startup, WindowIsFixedInSizeWithoutMaximiseAndOpensCentred)
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     const QPoint offCentre = w.geometry().center() - w.screen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
+}
+
+namespace {
+
+struct ManagerRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program itself, in `folder` with its preferences under it; `display`
+// false leaves it no display of any kind, so that only an answer given before
+// the toolkit starts can come back at all.
+ManagerRun RunManager(const QStringList& arguments, const QString& folder, bool display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", folder + "/config");
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    if (display)
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess manager;
+    manager.setProcessEnvironment(environment);
+    manager.setWorkingDirectory(folder);
+    manager.start(KUVOT_MANAGER_PATH, arguments);
+    if (!manager.waitForFinished(60000))
+        manager.kill();
+    ManagerRun run;
+    if (manager.exitStatus() == QProcess::NormalExit)
+        run.exitCode = manager.exitCode();
+    run.out = QString::fromUtf8(manager.readAllStandardOutput());
+    run.err = QString::fromUtf8(manager.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+// Help, version and a wrong line are answered before the toolkit starts: no
+// display needed, and nothing created (no window, no preferences, no folder
+// named after an option).
+TEST(Startup, CommandLineIsAnsweredBeforeAnythingStarts)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* out; // in standard output
+        const char* err; // in standard error; null: it stays empty
+    };
+    const char* const noFolder = "--simulator-state braucht den Ordner für den Zustand des Simulators.";
+    const Case cases[] = {
+        {{"--help"}, 0, "  --simulator-state DIR", nullptr},
+        {{"--simulator", "-h"}, 0, "Aufruf: kuvot-manager [OPTIONEN]", nullptr},
+        {{"--version"}, 0, "kuvot-manager 2.", nullptr},
+        {{"--bogus"}, 2, "", "kuvot-manager: Unbekannte Option: --bogus\n\nAufruf: kuvot-manager"},
+        {{"-x", "--simulator"}, 2, "", "Unbekannte Option: -x"},
+        {{"--simulator-state", "--quit-when-shown"}, 2, "", noFolder},
+        {{"--simulator", "--simulator-state"}, 2, "", noFolder},
+        {{"--simulator-state="}, 2, "", noFolder},
+        {{"--simulator=1"}, 2, "", "--simulator nimmt keinen Wert."},
+        {{"--simulator", "state"}, 2, "", "Unerwartetes Argument: state"},
+        {{"--", "--simulator"}, 2, "", "Unerwartetes Argument: --simulator"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QTemporaryDir folder;
+        const ManagerRun run = RunManager(c.arguments, folder.path(), false);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.out)) << run.out.toStdString();
+        if (c.err)
+            EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
+        else
+            EXPECT_EQ(run.err, "");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{});
+    }
+}
+
+// The simulated sensor's folder: made and filled at the start; a file in it
+// that is not the sensor's memory stops the start with status 1 and stays.
+TEST(Startup, SimulatorStateFolderIsKeptOrRefused)
+{
+    QTemporaryDir folder;
+    const QString state = folder.filePath("sensor");
+    ManagerRun run = RunManager({"--simulator-state", state, "--quit-when-shown"}, folder.path(), true);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QFileInfo(state + "/eeprom.bin").size(), 256);
+
+    WriteFile(state + "/eeprom.bin", "zu kurz");
+    run = RunManager({"--quit-when-shown", "--simulator-state=" + state}, folder.path(), true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("eeprom.bin")) << run.err.toStdString();
+    EXPECT_EQ(QFileInfo(state + "/eeprom.bin").size(), 7);
 }
