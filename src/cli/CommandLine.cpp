@@ -32,7 +32,8 @@ QString CommonOptions()
              "  --simulator-state DIR  EEPROM-Zellen und Firmware des simulierten Sensors in DIR halten\n"
              "  -y, --yes              ändernde Befehle ohne Rückfrage ausführen\n"
              "  -h, --help             diese Hilfe\n"
-             "      --version          Version ausgeben\n");
+             "      --version          Version ausgeben\n")
+           + T("      --lang de|en       Sprache der Texte (ohne: die des Systems)\n");
 }
 
 QString ExitStatusTable()

@@ -1,6 +1,8 @@
 #include "core/device/ManagerVersion.h"
 #include "core/link/LibFtdiDriver.h"
 #include "core/sim/SimulatorSetup.h"
+#include "core/text/Language.h"
+#include "core/text/Translate.h"
 #include "window/MainWindow.h"
 #include "window/app/ManagerApplication.h"
 #include "window/app/QtPrompts.h"
@@ -29,7 +31,8 @@ std::optional<std::filesystem::path> SimulatorStateFolder(const QStringList& arg
     if (at < 0)
         return std::nullopt;
     if (at + 1 >= arguments.size() || arguments[at + 1].isEmpty())
-        throw std::runtime_error("--simulator-state braucht den Ordner für den Zustand des Simulators.");
+        throw std::runtime_error(
+            QT_TRANSLATE_NOOP("KUVOT", "--simulator-state braucht den Ordner für den Zustand des Simulators."));
     return std::filesystem::path(arguments[at + 1].toStdU16String());
 }
 
@@ -45,6 +48,7 @@ int main(int argc, char** argv)
     ManagerApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QStringList arguments = QCoreApplication::arguments();
+    const bool languageKnown = SelectUserLanguage(arguments);
     // Told to quit once shown, the program is watched by nobody: a box that
     // waits for a click would keep it from ever ending.
     const bool quitWhenShown = arguments.contains(QStringLiteral("--quit-when-shown"));
@@ -54,6 +58,8 @@ int main(int argc, char** argv)
     app.setPrompts(&prompts);
 
     try {
+        if (!languageKnown)
+            throw std::runtime_error(QT_TRANSLATE_NOOP("KUVOT", "--lang verlangt de oder en."));
         const std::optional<std::filesystem::path> stateFolder = SimulatorStateFolder(arguments);
         // The simulated sensor keeps preferences of its own, so that a
         // demonstration never overwrites a technician's adapter, mode or parameters.
@@ -74,7 +80,7 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         app.exec();
     } catch (const std::exception& error) {
-        prompts.showError(QString::fromLocal8Bit(error.what()));
+        prompts.showError(T(QString::fromLocal8Bit(error.what())));
         return 1;
     }
     return 0;
