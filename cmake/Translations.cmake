@@ -55,7 +55,7 @@ add_dependencies(kuvot_catalogues_out kuvot_core_lupdate)
 set_source_files_properties(${KUVOT_CATALOGUES} PROPERTIES OUTPUT_LOCATION ${CMAKE_BINARY_DIR}/i18n)
 qt_add_lrelease(kuvot_core
   TS_FILES ${KUVOT_CATALOGUES}
-  OPTIONS -silent
+  OPTIONS -nounfinished -silent
   QM_FILES_OUTPUT_VARIABLE kuvot_qm_files)
 add_dependencies(kuvot_core_lrelease kuvot_catalogues_out)
 qt_add_resources(kuvot_core kuvot_catalogues
