@@ -805,18 +805,8 @@ The value entered is wrong!
         <translation>Data (*.csv)</translation>
     </message>
     <message>
-        <source>      --lang de|en       Sprache der Texte (ohne: die des Systems)
-</source>
-        <translation>      --lang de|en       language of the texts (without: the system&apos;s)
-</translation>
-    </message>
-    <message>
         <source>--simulator-state braucht den Ordner für den Zustand des Simulators.</source>
         <translation>--simulator-state needs the folder for the state of the simulator.</translation>
-    </message>
-    <message>
-        <source>--lang verlangt de oder en.</source>
-        <translation>--lang requires de or en.</translation>
     </message>
     <message>
         <source>Kalibrierung läuft, bitte warten....</source>
@@ -993,6 +983,36 @@ The value entered is wrong!
     <message>
         <source>%1 waagrecht blättern</source>
         <translation>Scroll %1 horizontally</translation>
+    </message>
+    <message>
+        <source>Gerät V%d.%d</source>
+        <translation>Device V%d.%d</translation>
+    </message>
+    <message>
+        <source>Manager-Software V%d.%d.x ist kompatibel</source>
+        <translation>Manager software V%d.%d.x is compatible</translation>
+    </message>
+    <message>
+        <source>Falsche Manager-Software Version, benötige V%d.%d.x !!!</source>
+        <translation>Wrong manager software version, V%d.%d.x required !!!</translation>
+    </message>
+    <message>
+        <source>Die ID wurde NICHT gefunden!!!</source>
+        <translation>The ID was NOT found!!!</translation>
+    </message>
+    <message>
+        <source>Datei: V%d.%d%d</source>
+        <translation>File: V%d.%d%d</translation>
+    </message>
+    <message>
+        <source>      --lang SPRACHE     Sprache der Texte: %s (ohne: die des Systems)
+</source>
+        <translation>      --lang LANGUAGE    language of the texts: %s (without: the system&apos;s)
+</translation>
+    </message>
+    <message>
+        <source>--lang verlangt eine dieser Sprachen: %s</source>
+        <translation>--lang requires one of these languages: %s</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "cli/Subcommands.h"
 #include "core/text/Fill.h"
+#include "core/text/Language.h"
 #include "core/text/Translate.h"
 
 namespace kuvot::cli {
@@ -33,7 +34,8 @@ QString CommonOptions()
              "  -y, --yes              ändernde Befehle ohne Rückfrage ausführen\n"
              "  -h, --help             diese Hilfe\n"
              "      --version          Version ausgeben\n")
-           + T("      --lang de|en       Sprache der Texte (ohne: die des Systems)\n");
+           + Fill(T("      --lang SPRACHE     Sprache der Texte: %s (ohne: die des Systems)\n"),
+                  {Languages().join(QLatin1Char('|'))});
 }
 
 QString ExitStatusTable()

@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     QString problem;
     const bool languageKnown = SelectUserLanguage(arguments);
     if (!languageKnown)
-        problem = T(QT_TRANSLATE_NOOP("KUVOT", "--lang verlangt de oder en."));
+        problem = LanguageOptionProblem();
     const std::optional<Options> options = languageKnown ? ParseOptions(arguments, problem) : std::nullopt;
     const bool terminal = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
     Console console(stdout, stderr, stdin, terminal, options && options->has("--yes"));

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
 
     try {
         if (!languageKnown)
-            throw std::runtime_error(QT_TRANSLATE_NOOP("KUVOT", "--lang verlangt de oder en."));
+            throw std::runtime_error(LanguageOptionProblem().toStdString());
         const std::optional<std::filesystem::path> stateFolder = SimulatorStateFolder(arguments);
         // The simulated sensor keeps preferences of its own, so that a
         // demonstration never overwrites a technician's adapter, mode or parameters.

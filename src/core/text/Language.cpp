@@ -1,6 +1,10 @@
 #include "core/text/Language.h"
 
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QTranslator>
 
@@ -8,11 +12,22 @@
 
 namespace kuvot {
 
+QStringList Languages()
+{
+    static const QStringList languages = [] {
+        QStringList codes{QStringLiteral("de")};
+        for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("kuvot_*.qm")}))
+            codes << file.mid(6, file.size() - 9);
+        return codes;
+    }();
+    return languages;
+}
+
 QString LanguageFor(const QStringList& wanted)
 {
     for (const QString& tag : wanted) {
         const QString language = QLocale::languageToCode(QLocale(tag).language());
-        if (kLanguages.contains(language))
+        if (Languages().contains(language))
             return language;
     }
     return QStringLiteral("en");
@@ -31,10 +46,15 @@ std::optional<QString> LanguageOption(const QStringList& arguments)
         } else {
             continue;
         }
-        if (!kLanguages.contains(chosen))
+        if (!Languages().contains(chosen))
             return std::nullopt;
     }
     return chosen;
+}
+
+QString LanguageOptionProblem()
+{
+    return Fill(T("--lang verlangt eine dieser Sprachen: %s"), {Languages().join(QStringLiteral(", "))});
 }
 
 bool SelectLanguage(const QString& code)

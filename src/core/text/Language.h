@@ -8,8 +8,8 @@
 namespace kuvot {
 
 // The languages the programs speak: German, the language of the sources, and
-// those with a catalogue of their own.
-inline const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("en")};
+// those whose catalogue is embedded ("de", "en").
+QStringList Languages();
 
 // The language for the user's list of languages, most wanted first (as
 // QLocale::uiLanguages gives it: "de-AT", "fr", "en-GB"...): the first that
@@ -20,6 +20,9 @@ QString LanguageFor(const QStringList& wanted);
 // the option is not given, nothing when it is given without a language the
 // programs speak.
 std::optional<QString> LanguageOption(const QStringList& arguments);
+
+// What is wrong with a `--lang` that LanguageOption refused.
+QString LanguageOptionProblem();
 
 // Installs the catalogue of the given language for the whole application,
 // replacing an earlier one; German removes it, so the texts stay the source
