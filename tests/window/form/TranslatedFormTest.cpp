@@ -1,8 +1,9 @@
-// The three windows in English: every text a person sees or hears is
-// English, and every caption still fits its control at the form's fixed size.
+// The three windows in each language that has a catalogue (English): every
+// text a person sees or hears is translated, and every caption still fits its
+// control at the form's fixed size.
+#include "core/text/Language.h"
 #include "support/CatalogueFile.h"
 #include "support/MainWindowHarness.h"
-#include "core/text/Language.h"
 #include "window/EepromWindow.h"
 #include "window/LoggerWindow.h"
 #include "window/form/GlyphButton.h"
@@ -41,7 +42,8 @@ void Add(std::vector<Shown>& texts, QWidget* w, const char* property, const QStr
     texts.push_back({w->objectName() + QLatin1Char('.') + QLatin1String(property), text, w, caption});
 }
 
-// Every text of a window and its controls, hidden ones included, in a fixed order.
+// Every text of a window and its controls, hidden ones included, in a fixed
+// order.
 std::vector<Shown> TextsOf(QWidget& window)
 {
     std::vector<Shown> texts;
@@ -80,17 +82,19 @@ bool HasWords(const QString& text)
 // the same in every language.
 const std::set<QString> kValueDisplays{"lblWVer", "lblHWID", "lblMax", "lblMin", "lblDiff", "lblDyn"};
 
-// Texts the translator kept as they are on purpose (field names, units, "Info").
-std::set<QString> KeptAsTheyAre()
+// Texts the translator kept as they are on purpose (field names, units,
+// "Info").
+std::set<QString> KeptAsTheyAre(const QString& language)
 {
     std::set<QString> kept;
-    for (const CatalogueEntry& entry : ReadCatalogue(QStringLiteral(KUVOT_TRANSLATIONS "/kuvot_en.ts")))
+    for (const CatalogueEntry& entry : ReadCatalogue(QStringLiteral(KUVOT_TRANSLATIONS "/kuvot_%1.ts").arg(language)))
         if (entry.finished && entry.translation == entry.source)
             kept.insert(entry.source);
     return kept;
 }
 
-// How many pixels a caption needs beyond what its control gives it; 0 when it fits.
+// How many pixels a caption needs beyond what its control gives it; 0 when it
+// fits.
 int Overflow(const Shown& shown)
 {
     QWidget* w = shown.control;
@@ -108,7 +112,7 @@ int Overflow(const Shown& shown)
         room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
     } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
         room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w)
-                + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -130,9 +134,9 @@ int Overflow(const Shown& shown)
 // The main window in the administrator's width, with its two service windows,
 // built in one language.
 struct Windows {
-    explicit Windows(const char* language)
+    explicit Windows(const QString& language)
     {
-        SelectLanguage(QLatin1String(language));
+        SelectLanguage(language);
         h.settings().setValue("Admin", 1);
         h.open();
         eeprom = std::make_unique<EepromWindow>(h.window());
@@ -154,53 +158,70 @@ struct Windows {
     std::unique_ptr<LoggerWindow> logger;
 };
 
+// The languages with a catalogue of their own.
+QStringList Translated()
+{
+    QStringList languages = Languages();
+    languages.removeAll(QStringLiteral("de"));
+    return languages;
+}
+
 } // namespace
 
-TEST(EnglishForm, NoTextIsLeftInGerman)
+TEST(TranslatedForm, NoTextIsLeftInGerman)
 {
     std::vector<Shown> german;
     {
-        Windows windows("de");
+        Windows windows(QStringLiteral("de"));
         german = windows.texts();
     }
-    Windows windows("en");
-    const std::vector<Shown> english = windows.texts();
-    ASSERT_EQ(english.size(), german.size());
-    const std::set<QString> kept = KeptAsTheyAre();
-    ASSERT_FALSE(kept.empty()) << "no catalogue in " KUVOT_TRANSLATIONS;
+    ASSERT_FALSE(Translated().isEmpty());
+    for (const QString& language : Translated()) {
+        SCOPED_TRACE(language.toStdString());
+        Windows windows(language);
+        const std::vector<Shown> inLanguage = windows.texts();
+        ASSERT_EQ(inLanguage.size(), german.size());
+        const std::set<QString> kept = KeptAsTheyAre(language);
+        ASSERT_FALSE(kept.empty()) << "no catalogue in " KUVOT_TRANSLATIONS;
 
-    QStringList stillGerman;
-    int translated = 0;
-    for (std::size_t i = 0; i < english.size(); ++i) {
-        ASSERT_EQ(english[i].where, german[i].where);
-        if (!HasWords(german[i].text) || kValueDisplays.count(english[i].control->objectName()))
-            continue;
-        if (english[i].text != german[i].text)
-            ++translated;
-        else if (!kept.count(german[i].text))
-            stillGerman << english[i].where + QStringLiteral(": ") + english[i].text;
+        QStringList stillGerman;
+        int changed = 0;
+        for (std::size_t i = 0; i < inLanguage.size(); ++i) {
+            ASSERT_EQ(inLanguage[i].where, german[i].where);
+            if (!HasWords(german[i].text) || kValueDisplays.count(inLanguage[i].control->objectName()))
+                continue;
+            if (inLanguage[i].text != german[i].text)
+                ++changed;
+            else if (!kept.count(german[i].text))
+                stillGerman << inLanguage[i].where + QStringLiteral(": ") + inLanguage[i].text;
+        }
+        EXPECT_TRUE(stillGerman.isEmpty()) << stillGerman.join('\n').toStdString();
+        EXPECT_GT(changed, 200);
     }
-    EXPECT_TRUE(stillGerman.isEmpty()) << stillGerman.join('\n').toStdString();
-    EXPECT_GT(translated, 200);
 }
 
 // A caption that was cut off in German already is the form's own matter; one
-// that English makes longer has to fit.
-TEST(EnglishForm, EveryCaptionFitsItsControl)
+// that a translation makes longer has to fit.
+TEST(TranslatedForm, EveryCaptionFitsItsControl)
 {
     std::vector<int> germanOverflow;
     {
-        Windows windows("de");
+        Windows windows(QStringLiteral("de"));
         for (const Shown& shown : windows.texts())
             germanOverflow.push_back(shown.caption ? Overflow(shown) : 0);
     }
-    Windows windows("en");
-    const std::vector<Shown> english = windows.texts();
-    ASSERT_EQ(english.size(), germanOverflow.size());
-    QStringList cut;
-    for (std::size_t i = 0; i < english.size(); ++i)
-        if (english[i].caption && HasWords(english[i].text))
-            if (const int overflow = Overflow(english[i]); overflow > germanOverflow[i])
-                cut << QStringLiteral("%1 \"%2\": %3 px too wide").arg(english[i].where, english[i].text).arg(overflow);
-    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    for (const QString& language : Translated()) {
+        SCOPED_TRACE(language.toStdString());
+        Windows windows(language);
+        const std::vector<Shown> inLanguage = windows.texts();
+        ASSERT_EQ(inLanguage.size(), germanOverflow.size());
+        QStringList cut;
+        for (std::size_t i = 0; i < inLanguage.size(); ++i)
+            if (inLanguage[i].caption && HasWords(inLanguage[i].text))
+                if (const int overflow = Overflow(inLanguage[i]); overflow > germanOverflow[i])
+                    cut << QStringLiteral("%1 \"%2\": %3 px too wide")
+                               .arg(inLanguage[i].where, inLanguage[i].text)
+                               .arg(overflow);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    }
 }
