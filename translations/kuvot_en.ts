@@ -678,7 +678,7 @@ I agree to this.
     </message>
     <message>
         <source>Firmware aus einer Intel-HEX-Datei übertragen</source>
-        <translation>Send firmware from an Intel HEX file</translation>
+        <translation>Flash the firmware from an Intel HEX file</translation>
     </message>
     <message>
         <source>ACHTUNG:
@@ -890,7 +890,7 @@ The value entered is wrong!
     </message>
     <message>
         <source>Dongle suchen</source>
-        <translation>Search for dongles</translation>
+        <translation>Search for adapters</translation>
     </message>
     <message>
         <source>Dongle</source>
@@ -1314,7 +1314,7 @@ The value entered is wrong!
     </message>
     <message>
         <source>Dongle suchen...</source>
-        <translation>Search for dongles...</translation>
+        <translation>Search for adapters...</translation>
     </message>
     <message>
         <source>Verbindung zum Gerät aktivieren</source>
