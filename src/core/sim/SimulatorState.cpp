@@ -22,11 +22,13 @@ std::string Message(const char* pattern, const fs::path& path, const QVariant& d
     return Fill(T(pattern), {QString::fromStdString(path.string()), detail}).toStdString();
 }
 
+constexpr const char* kUnreadable = QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht lesen.");
+
 std::vector<std::uint8_t> ReadWhole(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error(Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht lesen."), path));
+        throw std::runtime_error(Message(kUnreadable, path));
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -43,7 +45,7 @@ bool ReadExact(const fs::path& path, std::size_t size, std::vector<std::uint8_t>
             static_cast<int>(size)));
     bytes = ReadWhole(path);
     if (bytes.size() != size)
-        throw std::runtime_error(Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht lesen."), path));
+        throw std::runtime_error(Message(kUnreadable, path));
     return true;
 }
 
@@ -89,15 +91,16 @@ bool SimulatorState::save(const char* file, const std::vector<std::uint8_t>& byt
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            problem = Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht schreiben."), target);
+            problem = Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht schreiben."),
+                              target);
             return false;
         }
     }
     std::error_code error;
     fs::rename(partial, target, error);
     if (error) {
-        problem = Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht ersetzen: %s"), target,
-                          QString::fromStdString(error.message()));
+        problem = Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht ersetzen: %s"),
+                          target, QString::fromStdString(error.message()));
         return false;
     }
     return true;
