@@ -99,7 +99,7 @@ ExitStatus Delay(Station& station)
     std::optional<DeviceImage> image = ReadImage(station);
     if (!image)
         return station.noAnswer();
-    console.message(QStringLiteral("Kalibrierung läuft, bitte warten...."));
+    console.message(T("Kalibrierung läuft, bitte warten...."));
     const std::array<int, kChannels> before{WaitAcqField(image->ucWaitACQtime(), 0),
                                             WaitAcqField(image->ucWaitACQtime(), 1),
                                             WaitAcqField(image->ucWaitACQtime(), 2)};
@@ -112,7 +112,7 @@ ExitStatus Delay(Station& station)
     (*image)[Field::ucWaitACQtime] = PackedDelays(choice.codes);
     if (const ExitStatus sent = SendImage(station, *image); sent != Success)
         return sent;
-    console.message(QStringLiteral("Kalibrierung beendet, Werte sind übertragen"));
+    console.message(T("Kalibrierung beendet, Werte sind übertragen"));
     for (const QString& line : choice.lines)
         console.result(line);
     return Success;

@@ -2,6 +2,7 @@
 
 #include "cli/Subcommands.h"
 #include "core/text/Fill.h"
+#include "core/text/Language.h"
 #include "core/text/Translate.h"
 
 namespace kuvot::cli {
@@ -32,7 +33,9 @@ QString CommonOptions()
              "  --simulator-state DIR  EEPROM-Zellen und Firmware des simulierten Sensors in DIR halten\n"
              "  -y, --yes              ändernde Befehle ohne Rückfrage ausführen\n"
              "  -h, --help             diese Hilfe\n"
-             "      --version          Version ausgeben\n");
+             "      --version          Version ausgeben\n")
+           + Fill(T("      --lang SPRACHE     Sprache der Texte: %s (ohne: die des Systems)\n"),
+                  {Languages().join(QLatin1Char('|'))});
 }
 
 QString ExitStatusTable()

@@ -42,7 +42,7 @@ bool Console::confirm(const QString& question)
     }
     // The window's question ends in a line break; the answer goes on its own line.
     std::fputs(question.trimmed().toLocal8Bit().constData(), err_);
-    std::fputs(" [j/N] ", err_);
+    std::fputs(T(" [j/N] ").toLocal8Bit().constData(), err_);
     std::fflush(err_);
     std::array<char, 64> answer{};
     if (!std::fgets(answer.data(), static_cast<int>(answer.size()), in_))

@@ -9,7 +9,7 @@ namespace {
 const QStringList kFlags{"--simulator", "--virtual-time", "--yes", "-y", "--json", "--help", "-h", "--version"};
 const QStringList kValueOptions{"--port",     "--simulator-state", "--simulator-fault", "--id-file",
                                 "--interval", "--rule",            "--csv",             "--ascii",
-                                "--samples"};
+                                "--samples",  "--lang"};
 // Short spellings stand for their long ones.
 QString LongForm(const QString& flag)
 {

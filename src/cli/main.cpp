@@ -3,7 +3,7 @@
 #include "cli/SimulatedStation.h"
 #include "core/device/ManagerVersion.h"
 #include "core/link/LibFtdiDriver.h"
-#include "core/text/Catalogue.h"
+#include "core/text/Language.h"
 #include "core/text/Translate.h"
 
 #include <QCoreApplication>
@@ -19,12 +19,14 @@ int main(int argc, char** argv)
 {
     // No display, no widgets: the tool runs on a production line's headless box.
     QCoreApplication app(argc, argv);
-    SelectLanguage(QStringLiteral("de"));
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     QString problem;
-    const std::optional<Options> options = ParseOptions(arguments, problem);
+    const bool languageKnown = SelectUserLanguage(arguments);
+    if (!languageKnown)
+        problem = LanguageOptionProblem();
+    const std::optional<Options> options = languageKnown ? ParseOptions(arguments, problem) : std::nullopt;
     const bool terminal = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
     Console console(stdout, stderr, stdin, terminal, options && options->has("--yes"));
     if (!options) {

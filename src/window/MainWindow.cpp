@@ -1,7 +1,6 @@
 #include "window/MainWindow.h"
 
 #include "core/device/ManagerVersion.h"
-#include "core/text/Catalogue.h"
 #include "core/text/Prompts.h"
 #include "core/text/Translate.h"
 #include "ui_MainWindow.h"
@@ -101,7 +100,6 @@ void MainWindow::SetWindowWidth()
 
 void MainWindow::FormCreate()
 {
-    SelectLanguage(QStringLiteral("de"));
     ui->retranslateUi(this);
 }
 

@@ -1,12 +1,14 @@
 #include "core/device/ManagerVersion.h"
 #include "core/link/LibFtdiDriver.h"
 #include "core/sim/SimulatorSetup.h"
+#include "core/text/Language.h"
 #include "window/MainWindow.h"
 #include "window/app/ManagerApplication.h"
 #include "window/app/ManagerCommandLine.h"
 #include "window/app/QtPrompts.h"
 #include "window/app/UnattendedPrompts.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTimer>
 
@@ -15,14 +17,11 @@
 
 using namespace kuvot;
 
-int main(int argc, char** argv)
+namespace {
+
+// Help, version and a refused line: answered on the terminal, and the program ends.
+int Answer(const ManagerCommandLine& line)
 {
-    // Read before the application object exists: help, version and a wrong
-    // line need no display, and leave no window or preferences behind.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const ManagerCommandLine line = ParseManagerCommandLine(arguments);
     switch (line.action) {
     case ManagerCommandLine::Action::ShowHelp:
         std::fputs(ManagerUsage().toLocal8Bit().constData(), stdout);
@@ -30,18 +29,36 @@ int main(int argc, char** argv)
     case ManagerCommandLine::Action::ShowVersion:
         std::printf("kuvot-manager %s\n", kManagerVersion);
         return 0;
-    case ManagerCommandLine::Action::Refuse:
+    default:
         std::fprintf(stderr, "kuvot-manager: %s\n\n%s", line.problem.toLocal8Bit().constData(),
                      ManagerUsage().toLocal8Bit().constData());
         return 2;
-    case ManagerCommandLine::Action::Start:
-        break;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Read before the window's application object exists: help, version and a
+    // wrong line need no display, and leave no window or preferences behind.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (ParseManagerCommandLine(arguments).action != ManagerCommandLine::Action::Start) {
+        // The catalogue needs an application object; a plain one needs no display.
+        int coreArgc = 1;
+        QCoreApplication core(coreArgc, argv);
+        SelectUserLanguage(arguments);
+        return Answer(ParseManagerCommandLine(arguments));
+    }
+    const ManagerCommandLine line = ParseManagerCommandLine(arguments);
 
     // The options are the manager's alone: the toolkit sees none of them.
     int toolkitArgc = 1;
     ManagerApplication app(toolkitArgc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    SelectUserLanguage(arguments);
     // Told to quit once shown, the program is watched by nobody: a box that
     // waits for a click would keep it from ever ending.
     QtPrompts interactive;

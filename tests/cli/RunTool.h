@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +12,12 @@ struct ToolRun {
     QString err;
 };
 
-inline ToolRun RunTool(const QStringList& arguments)
+// The environment is the test's own (German) unless given.
+inline ToolRun RunTool(const QStringList& arguments,
+                       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KUVOT_CLI_PATH), arguments);
     process.closeWriteChannel();
     process.waitForFinished(60000);
@@ -23,9 +27,10 @@ inline ToolRun RunTool(const QStringList& arguments)
 }
 
 // The simulated sensor in virtual time: a run costs no real waiting.
-inline ToolRun RunSimulated(QStringList arguments)
+inline ToolRun RunSimulated(QStringList arguments,
+                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     arguments.prepend(QStringLiteral("--virtual-time"));
     arguments.prepend(QStringLiteral("--simulator"));
-    return RunTool(arguments);
+    return RunTool(arguments, environment);
 }

@@ -26,11 +26,13 @@ QString HardwareIdText(std::uint16_t hardwareId) { return QString::number(hardwa
 
 QStringList VersionCheckLines(std::uint8_t f, std::uint8_t m)
 {
-    QStringList lines{Filled("Gerät V%d.%d", f / 10, f % 10)};
+    QStringList lines{Filled(QT_TRANSLATE_NOOP("KUVOT", "Gerät V%d.%d"), f / 10, f % 10)};
     if (ManagerVersionFits(m))
-        lines << Filled("Manager-Software V%d.%d.x ist kompatibel", kManagerMajor, kManagerMinor);
+        lines << Filled(QT_TRANSLATE_NOOP("KUVOT", "Manager-Software V%d.%d.x ist kompatibel"), kManagerMajor,
+                        kManagerMinor);
     else
-        lines << Filled("Falsche Manager-Software Version, benötige V%d.%d.x !!!", m / 10, m % 10);
+        lines << Filled(QT_TRANSLATE_NOOP("KUVOT", "Falsche Manager-Software Version, benötige V%d.%d.x !!!"), m / 10,
+                        m % 10);
     return lines;
 }
 

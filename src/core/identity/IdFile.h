@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -7,8 +9,8 @@
 
 namespace kuvot {
 
-// Shown when a lookup returns -1; deliberately not translated.
-inline constexpr const char* kIdNotFoundText = "Die ID wurde NICHT gefunden!!!";
+// Shown when a lookup returns -1.
+inline constexpr const char* kIdNotFoundText = QT_TRANSLATE_NOOP("KUVOT", "Die ID wurde NICHT gefunden!!!");
 
 // TK output meaning "the entry gives no TK" (also what the callers preset).
 inline constexpr int kNoTk = -1;

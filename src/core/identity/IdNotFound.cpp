@@ -8,7 +8,7 @@ namespace kuvot {
 
 QStringList IdNotFoundLines(bool oversized)
 {
-    QStringList lines{QString::fromUtf8(kIdNotFoundText)};
+    QStringList lines{T(kIdNotFoundText)};
     if (oversized)
         lines.append(Fill(T("Die ID-Datei ist größer als %d MiB und wurde nicht gelesen."),
                           {static_cast<qulonglong>(kIdFileMaxMiB)}));

@@ -3,6 +3,7 @@
 #include "core/settings/ProfileFormat.h"
 #include "core/settings/Windows1252.h"
 #include "core/text/Fill.h"
+#include "core/text/Translate.h"
 
 namespace kuvot {
 
@@ -43,7 +44,7 @@ std::string WriteSettings(std::string_view file, const QString& hwid, const Devi
 
 QString SettingsVersionLine(std::uint8_t version)
 {
-    return Fill(QStringLiteral("Datei: V%d.%d%d"), {version / 100, version / 10 % 10, version % 10});
+    return Fill(T("Datei: V%d.%d%d"), {version / 100, version / 10 % 10, version % 10});
 }
 
 } // namespace kuvot

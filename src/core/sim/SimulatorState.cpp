@@ -1,5 +1,8 @@
 #include "core/sim/SimulatorState.h"
 
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -12,11 +15,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The person who started the simulator reads these, in the window's error box
+// or from the tool.
+std::string Message(const char* pattern, const fs::path& path, const QVariant& detail = {})
+{
+    return Fill(T(pattern), {QString::fromStdString(path.string()), detail}).toStdString();
+}
+
+constexpr const char* kUnreadable = QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht lesen.");
+
 std::vector<std::uint8_t> ReadWhole(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error("Die Datei " + path.string() + " des Simulators lässt sich nicht lesen.");
+        throw std::runtime_error(Message(kUnreadable, path));
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -28,11 +40,12 @@ bool ReadExact(const fs::path& path, std::size_t size, std::vector<std::uint8_t>
     if (!fs::exists(path, error))
         return false;
     if (!fs::is_regular_file(path, error) || fs::file_size(path, error) != size)
-        throw std::runtime_error("Die Datei " + path.string() + " ist kein Speicherabbild des Simulators: erwartet "
-                                 + std::to_string(size) + " Bytes.");
+        throw std::runtime_error(Message(
+            QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s ist kein Speicherabbild des Simulators: erwartet %d Bytes."), path,
+            static_cast<int>(size)));
     bytes = ReadWhole(path);
     if (bytes.size() != size)
-        throw std::runtime_error("Die Datei " + path.string() + " des Simulators lässt sich nicht lesen.");
+        throw std::runtime_error(Message(kUnreadable, path));
     return true;
 }
 
@@ -43,8 +56,9 @@ void SimulatorState::load(SensorOptions& options) const
     std::error_code error;
     fs::create_directories(folder_, error);
     if (!fs::is_directory(folder_))
-        throw std::runtime_error("Der Ordner " + folder_.string() + " für den Zustand des Simulators lässt sich "
-                                 "nicht anlegen.");
+        throw std::runtime_error(Message(
+            QT_TRANSLATE_NOOP("KUVOT", "Der Ordner %s für den Zustand des Simulators lässt sich nicht anlegen."),
+            folder_));
 
     std::vector<std::uint8_t> cells;
     const bool haveCells = ReadExact(folder_ / kCellsFile, std::tuple_size_v<Cells>, cells);
@@ -77,14 +91,16 @@ bool SimulatorState::save(const char* file, const std::vector<std::uint8_t>& byt
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            problem = "Die Datei " + target.string() + " des Simulators lässt sich nicht schreiben.";
+            problem = Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht schreiben."),
+                              target);
             return false;
         }
     }
     std::error_code error;
     fs::rename(partial, target, error);
     if (error) {
-        problem = "Die Datei " + target.string() + " des Simulators lässt sich nicht ersetzen: " + error.message();
+        problem = Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht ersetzen: %s"),
+                          target, QString::fromStdString(error.message()));
         return false;
     }
     return true;

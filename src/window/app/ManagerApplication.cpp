@@ -1,6 +1,7 @@
 #include "window/app/ManagerApplication.h"
 
 #include "core/text/Prompts.h"
+#include "core/text/Translate.h"
 
 #include <exception>
 
@@ -17,10 +18,10 @@ bool ManagerApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         if (prompts_)
-            prompts_->showError(QString::fromLocal8Bit(error.what()));
+            prompts_->showError(T(QString::fromLocal8Bit(error.what())));
     } catch (...) {
         if (prompts_)
-            prompts_->showError(QStringLiteral("Unbekannter Fehler"));
+            prompts_->showError(T("Unbekannter Fehler"));
     }
     return false;
 }

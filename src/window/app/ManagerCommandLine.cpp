@@ -1,6 +1,7 @@
 #include "window/app/ManagerCommandLine.h"
 
 #include "core/text/Fill.h"
+#include "core/text/Language.h"
 #include "core/text/Translate.h"
 
 #include <QCommandLineParser>
@@ -23,6 +24,7 @@ constexpr OptionRow kOptions[] = {
      QT_TRANSLATE_NOOP("KUVOT", "EEPROM-Zellen und Firmware des simulierten Sensors in DIR halten"),
      QT_TRANSLATE_NOOP("KUVOT", "--simulator-state braucht den Ordner für den Zustand des Simulators.")},
     {"quit-when-shown", "", "", ""},
+    {"lang", "de|en", QT_TRANSLATE_NOOP("KUVOT", "Sprache der Texte (ohne: die des Systems)"), ""},
     {"h,help", "", QT_TRANSLATE_NOOP("KUVOT", "diese Hilfe"), ""},
     {"version", "", QT_TRANSLATE_NOOP("KUVOT", "Version ausgeben"), ""},
 };
@@ -88,6 +90,8 @@ ManagerCommandLine Refused(const QString& problem)
 
 ManagerCommandLine ParseManagerCommandLine(const QStringList& arguments)
 {
+    if (!LanguageOption(arguments))
+        return Refused(LanguageOptionProblem());
     QCommandLineParser parser;
     for (const OptionRow& row : kOptions) {
         QCommandLineOption option(Names(row));
@@ -133,7 +137,7 @@ QString ManagerUsage()
                      "Optionen:\n");
     for (const OptionRow& row : kOptions)
         if (*row.description)
-            text += QStringLiteral("  %1  %2\n").arg(Spelling(row), -24).arg(T(row.description));
+            text += QStringLiteral("  %1  %2\n").arg(Spelling(row), -25).arg(T(row.description));
     return text;
 }
 

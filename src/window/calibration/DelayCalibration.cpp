@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "core/calibration/DelayTrial.h"
+#include "core/text/Translate.h"
 #include "ui_MainWindow.h"
 #include "window/form/UpDown.h"
 
@@ -46,7 +47,7 @@ void MainWindow::bKalClick()
     if (!state_.ReadDone)
         return;
     log_.clear();
-    log_.append(QStringLiteral("Kalibrierung läuft, bitte warten...."));
+    log_.append(T("Kalibrierung läuft, bitte warten...."));
 
     OtherCommandsBlocked blocked{ui->GroupBox3, ui->bbSend,   ui->bbLoad,  ui->bbSave, ui->gbID,
                                  ui->gbUpdate,  ui->gbVersion, ui->gbDongle, ui->gbSetup, ui->gbRef,
@@ -86,7 +87,7 @@ void MainWindow::bKalClick()
     }
     pump_.letPendingEventsRun();
     bbSendClick();
-    log_.append(QStringLiteral("Kalibrierung beendet, Werte sind übertragen"));
+    log_.append(T("Kalibrierung beendet, Werte sind übertragen"));
     for (const QString& line : choice.lines)
         log_.append(line);
 }

@@ -2,6 +2,7 @@
 
 #include "core/identity/IdFile.h"
 #include "core/identity/IdNotFound.h"
+#include "core/text/Translate.h"
 #include "ui_MainWindow.h"
 
 namespace kuvot {
@@ -20,7 +21,7 @@ void MainWindow::ShowIdEntry(std::uint16_t hardwareId)
         ui->edID->setText(QString::number(hardwareId));
         ui->lblTypID->setText(QString::fromStdString(IdEntryCaption(type, legend, tk, date)));
     } else {
-        ui->lblTypID->setText(QString::fromUtf8(kIdNotFoundText));
+        ui->lblTypID->setText(T(kIdNotFoundText));
         for (const QString& line : IdNotFoundLines(oversized))
             log_.append(line);
     }

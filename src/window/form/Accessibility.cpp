@@ -1,5 +1,6 @@
 #include "window/form/Resources.h"
 
+#include "core/text/Translate.h"
 #include "window/form/Controls.h"
 #include "window/form/UpDown.h"
 
@@ -27,54 +28,54 @@ struct AccessibleName {
 };
 
 const AccessibleName kAccessibleNames[] = {
-    {"Chart1", "Diagramm Referenzwerte"},
-    {"Chart2", "Diagramm Maxima"},
-    {"Memo1", "Meldungen"},
-    {"pbAktiv", "Fortschritt"},
-    {"edComment", "Beschreibung zur Einstellung"},
-    {"edMinTime", "Ausg. Mindestzeit"},
-    {"udMinTime", "Ausg. Mindestzeit"},
-    {"tbZyklen", "Mess-Zyklen, von schnell bis genau"},
-    {"edPfadID", "Pfad der ID-Datei"},
-    {"edID", "ID"},
-    {"bbRead", "Alle Daten aus dem Gerät auslesen"},
-    {"sbAbfrage", "Gerät dauernd auslesen"},
-    {"bbSearchCom", "Dongle suchen"},
-    {"cbCom", "Dongle"},
-    {"cbZyklenDynamic", "Setup, Anpassung der Mess-Zyklen"},
-    {"edWaitACQ0", "Setup, Verzögerung bis zur ADC-Messung CH0"},
-    {"udWaitACQ0", "Setup, Verzögerung bis zur ADC-Messung CH0"},
-    {"edWaitACQ1", "Setup, Verzögerung bis zur ADC-Messung CH1"},
-    {"udWaitACQ1", "Setup, Verzögerung bis zur ADC-Messung CH1"},
-    {"edWaitACQ2", "Setup, Verzögerung bis zur ADC-Messung CH2"},
-    {"udWaitACQ2", "Setup, Verzögerung bis zur ADC-Messung CH2"},
-    {"edTempKomp", "Setup, Steigung (Faktor) für Temp.Komp."},
-    {"udTempKomp", "Setup, Steigung (Faktor) für Temp.Komp."},
-    {"cbOutTyp", "Setup, Schaltausgangstyp"},
-    {"edADC_TempRef", "Setup, Temperatur-Referenzwert"},
-    {"udADC_TempRef", "Setup, Temperatur-Referenzwert"},
-    {"edOffsetMax", "Schaltpegel statisch, Offset LevelMax"},
-    {"udOffsetMax", "Schaltpegel statisch, Offset LevelMax"},
-    {"edSteigungMax", "Schaltpegel statisch, Steigung LevelMax"},
-    {"udSteigungMax", "Schaltpegel statisch, Steigung LevelMax"},
-    {"edOffsetMin", "Schaltpegel statisch, Offset LevelMin"},
-    {"udOffsetMin", "Schaltpegel statisch, Offset LevelMin"},
-    {"edSteigungMin", "Schaltpegel statisch, Steigung LevelMin"},
-    {"udSteigungMin", "Schaltpegel statisch, Steigung LevelMin"},
-    {"edOffsetDyn", "Schaltpegel dynamisch, Offset"},
-    {"udOffsetDyn", "Schaltpegel dynamisch, Offset"},
-    {"edSteigungDyn", "Schaltpegel dynamisch, Schaltpegel"},
-    {"udSteigungDyn", "Schaltpegel dynamisch, Schaltpegel"},
-    {"edPoti0", "Poti Werte, Poti0"},
-    {"udPoti0", "Poti Werte, Poti0"},
-    {"edPoti1", "Poti Werte, Poti1"},
-    {"udPoti1", "Poti Werte, Poti1"},
-    {"edPoti2", "Poti Werte, Poti2"},
-    {"udPoti2", "Poti Werte, Poti2"},
-    {"edRef1", "Referenzwerte, Maximalwert"},
-    {"udRef1", "Referenzwerte, Maximalwert"},
-    {"edRef0", "Referenzwerte, Minimalwert"},
-    {"udRef0", "Referenzwerte, Minimalwert"},
+    {"Chart1", QT_TRANSLATE_NOOP("KUVOT", "Diagramm Referenzwerte")},
+    {"Chart2", QT_TRANSLATE_NOOP("KUVOT", "Diagramm Maxima")},
+    {"Memo1", QT_TRANSLATE_NOOP("KUVOT", "Meldungen")},
+    {"pbAktiv", QT_TRANSLATE_NOOP("KUVOT", "Fortschritt")},
+    {"edComment", QT_TRANSLATE_NOOP("KUVOT", "Beschreibung zur Einstellung")},
+    {"edMinTime", QT_TRANSLATE_NOOP("KUVOT", "Ausg. Mindestzeit")},
+    {"udMinTime", QT_TRANSLATE_NOOP("KUVOT", "Ausg. Mindestzeit")},
+    {"tbZyklen", QT_TRANSLATE_NOOP("KUVOT", "Mess-Zyklen, von schnell bis genau")},
+    {"edPfadID", QT_TRANSLATE_NOOP("KUVOT", "Pfad der ID-Datei")},
+    {"edID", QT_TRANSLATE_NOOP("KUVOT", "ID")},
+    {"bbRead", QT_TRANSLATE_NOOP("KUVOT", "Alle Daten aus dem Gerät auslesen")},
+    {"sbAbfrage", QT_TRANSLATE_NOOP("KUVOT", "Gerät dauernd auslesen")},
+    {"bbSearchCom", QT_TRANSLATE_NOOP("KUVOT", "Dongle suchen")},
+    {"cbCom", QT_TRANSLATE_NOOP("KUVOT", "Dongle")},
+    {"cbZyklenDynamic", QT_TRANSLATE_NOOP("KUVOT", "Setup, Anpassung der Mess-Zyklen")},
+    {"edWaitACQ0", QT_TRANSLATE_NOOP("KUVOT", "Setup, Verzögerung bis zur ADC-Messung CH0")},
+    {"udWaitACQ0", QT_TRANSLATE_NOOP("KUVOT", "Setup, Verzögerung bis zur ADC-Messung CH0")},
+    {"edWaitACQ1", QT_TRANSLATE_NOOP("KUVOT", "Setup, Verzögerung bis zur ADC-Messung CH1")},
+    {"udWaitACQ1", QT_TRANSLATE_NOOP("KUVOT", "Setup, Verzögerung bis zur ADC-Messung CH1")},
+    {"edWaitACQ2", QT_TRANSLATE_NOOP("KUVOT", "Setup, Verzögerung bis zur ADC-Messung CH2")},
+    {"udWaitACQ2", QT_TRANSLATE_NOOP("KUVOT", "Setup, Verzögerung bis zur ADC-Messung CH2")},
+    {"edTempKomp", QT_TRANSLATE_NOOP("KUVOT", "Setup, Steigung (Faktor) für Temp.Komp.")},
+    {"udTempKomp", QT_TRANSLATE_NOOP("KUVOT", "Setup, Steigung (Faktor) für Temp.Komp.")},
+    {"cbOutTyp", QT_TRANSLATE_NOOP("KUVOT", "Setup, Schaltausgangstyp")},
+    {"edADC_TempRef", QT_TRANSLATE_NOOP("KUVOT", "Setup, Temperatur-Referenzwert")},
+    {"udADC_TempRef", QT_TRANSLATE_NOOP("KUVOT", "Setup, Temperatur-Referenzwert")},
+    {"edOffsetMax", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel statisch, Offset LevelMax")},
+    {"udOffsetMax", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel statisch, Offset LevelMax")},
+    {"edSteigungMax", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel statisch, Steigung LevelMax")},
+    {"udSteigungMax", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel statisch, Steigung LevelMax")},
+    {"edOffsetMin", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel statisch, Offset LevelMin")},
+    {"udOffsetMin", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel statisch, Offset LevelMin")},
+    {"edSteigungMin", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel statisch, Steigung LevelMin")},
+    {"udSteigungMin", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel statisch, Steigung LevelMin")},
+    {"edOffsetDyn", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel dynamisch, Offset")},
+    {"udOffsetDyn", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel dynamisch, Offset")},
+    {"edSteigungDyn", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel dynamisch, Schaltpegel")},
+    {"udSteigungDyn", QT_TRANSLATE_NOOP("KUVOT", "Schaltpegel dynamisch, Schaltpegel")},
+    {"edPoti0", QT_TRANSLATE_NOOP("KUVOT", "Poti Werte, Poti0")},
+    {"udPoti0", QT_TRANSLATE_NOOP("KUVOT", "Poti Werte, Poti0")},
+    {"edPoti1", QT_TRANSLATE_NOOP("KUVOT", "Poti Werte, Poti1")},
+    {"udPoti1", QT_TRANSLATE_NOOP("KUVOT", "Poti Werte, Poti1")},
+    {"edPoti2", QT_TRANSLATE_NOOP("KUVOT", "Poti Werte, Poti2")},
+    {"udPoti2", QT_TRANSLATE_NOOP("KUVOT", "Poti Werte, Poti2")},
+    {"edRef1", QT_TRANSLATE_NOOP("KUVOT", "Referenzwerte, Maximalwert")},
+    {"udRef1", QT_TRANSLATE_NOOP("KUVOT", "Referenzwerte, Maximalwert")},
+    {"edRef0", QT_TRANSLATE_NOOP("KUVOT", "Referenzwerte, Minimalwert")},
+    {"udRef0", QT_TRANSLATE_NOOP("KUVOT", "Referenzwerte, Minimalwert")},
 };
 
 // The main window is a window to a screen reader, named by its title, not
@@ -139,11 +140,11 @@ void ApplyFormAccessibility(QWidget& window)
         QWidget* control = controls.value(QLatin1String(entry.control));
         if (!control)
             continue;
-        const QString name = QString::fromUtf8(entry.name);
+        const QString name = T(entry.name);
         control->setAccessibleName(name);
         if (auto* spinner = qobject_cast<UpDown*>(control)) {
-            spinner->upButton()->setAccessibleName(name + QStringLiteral(" erhöhen"));
-            spinner->downButton()->setAccessibleName(name + QStringLiteral(" verringern"));
+            spinner->upButton()->setAccessibleName(T("%1 erhöhen").arg(name));
+            spinner->downButton()->setAccessibleName(T("%1 verringern").arg(name));
         }
     }
     // The toolkit's own kinds come before any factory of ours, so these views
@@ -160,8 +161,8 @@ void ApplyFormAccessibility(QWidget& window)
     for (QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
         const QString name = area->accessibleName();
         area->viewport()->setAccessibleName(name);
-        area->verticalScrollBar()->setAccessibleName(name + QStringLiteral(" senkrecht blättern"));
-        area->horizontalScrollBar()->setAccessibleName(name + QStringLiteral(" waagrecht blättern"));
+        area->verticalScrollBar()->setAccessibleName(T("%1 senkrecht blättern").arg(name));
+        area->horizontalScrollBar()->setAccessibleName(T("%1 waagrecht blättern").arg(name));
     }
 }
 

@@ -45,7 +45,7 @@ void MainWindow::bbSendIDClick()
         IdFileLookup(std::filesystem::path(path.toStdU16String()), id, date, type, tk, legend, &oversized);
     log_.clear();
     if (found == -1) {
-        ui->lblTypID->setText(QString::fromUtf8(kIdNotFoundText));
+        ui->lblTypID->setText(T(kIdNotFoundText));
         ui->lblTypID->adjustSize();
         for (const QString& line : IdNotFoundLines(oversized))
             log_.append(line);

@@ -1,65 +1,56 @@
-#include "core/text/Catalogue.h"
-#include "core/text/Translate.h"
+// The catalogues as lupdate leaves them in the sources after a build: a
+// German text added to the program shows up here as an unfinished message.
+#include "support/CatalogueFile.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
-using namespace kuvot;
+namespace {
 
-TEST(Catalogue, TranslatesFinishedEntriesWhateverTheContext)
+// The placeholders a text is filled through, in order: printf's (Fill) and
+// the toolkit's numbered ones (QString::arg).
+QStringList Conversions(const QString& text)
 {
-    QTemporaryDir dir;
-    QFile ts(dir.filePath("en.ts"));
-    ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
-    ts.write(R"(<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS><TS version="2.1" language="en">
-<context><name>kuvot::MainWindow</name>
-  <message><source>Gerät wurde ausgelesen!</source><translation>Device read!</translation></message>
-  <message><source>Laden</source><translation type="unfinished">Load</translation></message>
-</context></TS>)");
-    ts.close();
-
-    Catalogue catalogue;
-    ASSERT_TRUE(catalogue.loadTs(ts.fileName()));
-    QCoreApplication::installTranslator(&catalogue);
-    EXPECT_EQ(T("Gerät wurde ausgelesen!"), "Device read!");
-    EXPECT_EQ(T("Laden"), "Laden") << "an unfinished entry keeps the German text";
-    EXPECT_EQ(T("Nicht im Katalog"), "Nicht im Katalog");
-    QCoreApplication::removeTranslator(&catalogue);
+    static const QRegularExpression conversion(
+        QStringLiteral(R"(%[-+ 0#]*\d*(?:\.\d+)?(?:hh|h|ll|l)?[diouxXscf%]|%\d+)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : conversion.globalMatch(text))
+        found << match.captured();
+    return found;
 }
 
-TEST(Catalogue, OnlyFinishedTranslationsCountWhateverTheirAttributes)
+QString Where(const CatalogueEntry& entry)
 {
-    const struct Case {
-        const char* element;
-        const char* translation; // empty: none, the German text stays
-    } cases[] = {
-        {"<translation>Load</translation>", "Load"},
-        {R"(<translation variants="yes">Load</translation>)", "Load"},
-        {R"(<translation type="unfinished">Load</translation>)", ""},
-        {R"(<translation type="vanished">Load</translation>)", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.element);
-        QTemporaryDir dir;
-        QFile ts(dir.filePath("en.ts"));
-        ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
-        ts.write(QByteArray(R"(<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS><TS version="2.1" language="en">
-<context><name>kuvot</name><message><source>Laden</source>)") + c.element + "</message></context></TS>");
-        ts.close();
+    return QStringLiteral("%1: \"%2\"").arg(entry.context, entry.source);
+}
 
-        Catalogue catalogue;
-        ASSERT_TRUE(catalogue.loadTs(ts.fileName()));
-        EXPECT_EQ(catalogue.translate("kuvot", "Laden"), QString::fromUtf8(c.translation));
+} // namespace
+
+TEST(Catalogue, ConversionsAreFoundAsFillAndArgReadThem)
+{
+    EXPECT_EQ(Conversions("%d. port-ID: %lu"), QStringList({"%d", "%lu"}));
+    EXPECT_EQ(Conversions("#%d -> 0x%02X (%i) 100%% %s %1"), QStringList({"%d", "%02X", "%i", "%%", "%s", "%1"}));
+    EXPECT_EQ(Conversions("Datei: V%d.%d%d"), QStringList({"%d", "%d", "%d"}));
+}
+
+TEST(Catalogue, EveryTextHasAFinishedTranslationWithTheSameConversions)
+{
+    const QStringList files = CatalogueFiles(QStringLiteral(KUVOT_TRANSLATIONS));
+    ASSERT_FALSE(files.isEmpty()) << "no catalogue in " KUVOT_TRANSLATIONS;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const std::vector<CatalogueEntry> entries = ReadCatalogue(file);
+        ASSERT_FALSE(entries.empty());
+        QStringList untranslated, mismatched;
+        for (const CatalogueEntry& entry : entries) {
+            if (!entry.finished || entry.translation.isEmpty())
+                untranslated << Where(entry);
+            else if (Conversions(entry.source) != Conversions(entry.translation))
+                mismatched << Where(entry) + QStringLiteral(" -> \"%1\"").arg(entry.translation);
+        }
+        EXPECT_TRUE(untranslated.isEmpty()) << "German texts without a translation:\n"
+                                            << untranslated.join('\n').toStdString();
+        EXPECT_TRUE(mismatched.isEmpty()) << "translations whose placeholders differ:\n"
+                                          << mismatched.join('\n').toStdString();
     }
-}
-
-TEST(Catalogue, TheBuiltInGermanCatalogueCanBeSelected)
-{
-    EXPECT_TRUE(SelectLanguage("de"));
-    EXPECT_EQ(T("Gerät wurde ausgelesen!"), "Gerät wurde ausgelesen!");
-    EXPECT_FALSE(SelectLanguage("xx"));
 }

@@ -330,7 +330,9 @@ TEST(IdTransfer, FramesPausesAndOrderOnTheWire)
     EXPECT_GE(read[0] - write[0], std::chrono::milliseconds(333));
 }
 
-TEST(IdTransfer, TextsGoThroughTheLookupButNotFoundAndTraceDoNot)
+// The not-found line is read by a person, in the label and the log, so it
+// is looked up too; the trace lines are bytes and stay as they are.
+TEST(IdTransfer, TextsGoThroughTheLookupButTraceDoesNot)
 {
     FakeTranslator catalogue({{kQuestion, "QUESTION"}, {kIdDone, "ID OK"}, {kTkDone, "TK OK"},
                               {kNotFound, "NOT FOUND"}, {"Adr:%d -> 0x%02X (%d)", "TRACE"}});
@@ -342,7 +344,7 @@ TEST(IdTransfer, TextsGoThroughTheLookupButNotFoundAndTraceDoNot)
     EXPECT_EQ(t.h.logLines().filter("Adr:").size(), 6);
 
     t.send("1");
-    EXPECT_EQ(t.h.logLines(), QStringList({kNotFound}));
+    EXPECT_EQ(t.h.logLines(), QStringList({"NOT FOUND"}));
 }
 
 TEST(IdTransfer, DoubleClickOnThePathChoosesTheIdFile)
