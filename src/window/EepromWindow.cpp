@@ -63,6 +63,11 @@ void EepromWindow::BindHandlers()
     Bind(this, main_, ui->bReadAll, &QPushButton::clicked, &EepromWindow::bReadAllClick);
 }
 
+std::vector<QWidget*> EepromWindow::DeviceCommands() const
+{
+    return {ui->bWrite, ui->bRead, ui->bReadAll};
+}
+
 void EepromWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
