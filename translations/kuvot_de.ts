@@ -647,6 +647,10 @@ Sollen alle Einstellungen übertragen werden ?
         <source>Die ID-Datei ist größer als %d MiB und wurde nicht gelesen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fehler: Der Datensatz bei Adresse 0x%04X reicht in den Bootloader-Bereich ab 0x%04X</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoggerWindow</name>
@@ -1193,6 +1197,10 @@ Der eingetragene Wert ist falsch!
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abtastrate &quot;%1&quot; unbekannt: bitte einen Eintrag der Liste wählen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
