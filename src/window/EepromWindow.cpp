@@ -51,6 +51,7 @@ EepromWindow::EepromWindow(MainWindow& main) : QWidget(&main, Qt::Window), ui(st
         });
     }
     BindHandlers();
+    RouteAccessiblePresses(*this, main_.pump());
 }
 
 EepromWindow::~EepromWindow() = default;

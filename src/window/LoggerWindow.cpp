@@ -7,6 +7,7 @@
 #include "ui_MainWindow.h"
 #include "window/MainWindow.h"
 #include "window/form/ComboChoice.h"
+#include "window/form/Resources.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -83,6 +84,7 @@ LoggerWindow::LoggerWindow(MainWindow& mainWindow)
         });
     });
     connect(&main_, &MainWindow::readAllFailed, &Timer1, &QTimer::stop);
+    RouteAccessiblePresses(*this, main_.pump());
     FormCreate();
 }
 

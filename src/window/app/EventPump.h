@@ -27,7 +27,8 @@ public:
     bool handlerRunning() const { return depth_ > 0; }
 
     // Runs `action` now when no handler runs, else once the outermost handler
-    // has ended. Several requests under one `tag` while held count as one.
+    // has ended. Several requests under one `tag` while held count as one;
+    // without a tag, each runs.
     void deliver(const char* tag, std::function<void()> action);
 
     // The operations' own "let pending window events run" points.
