@@ -54,10 +54,8 @@ LoggerWindow::LoggerWindow(MainWindow& mainWindow)
     KeepTypedTextToItems(*this);
     // A dialog makes its buttons answer Enter; here Enter in the separator or
     // the interval field would open the file dialog and start a recording.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
+    for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
-        button->setDefault(false);
-    }
     setFont(PixelFont(13));
     ui->Memo1->setFont(PixelFont(17));
     ui->edTZ->setFont(PixelFont(20, true));

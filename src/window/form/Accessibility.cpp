@@ -8,8 +8,8 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -140,7 +140,6 @@ public:
         QAbstractButton* target = button();
         pump_.deliver(nullptr, [target] { target->click(); });
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
