@@ -1064,6 +1064,14 @@ Options:
         <source>Textdateien (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
+    <message>
+        <source>Fehler: Der Datensatz bei Adresse 0x%04X reicht in den Bootloader-Bereich ab 0x%04X</source>
+        <translation>Error: the record at address 0x%04X runs into the bootloader area from 0x%04X</translation>
+    </message>
+    <message>
+        <source>Abtastrate &quot;%1&quot; unbekannt: bitte einen Eintrag der Liste wählen.</source>
+        <translation>Sampling interval &quot;%1&quot; unknown: please choose an entry from the list.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerWindow</name>

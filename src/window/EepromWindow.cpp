@@ -51,6 +51,7 @@ EepromWindow::EepromWindow(MainWindow& main) : QWidget(&main, Qt::Window), ui(st
         });
     }
     BindHandlers();
+    RouteAccessiblePresses(*this, main_.pump());
 }
 
 EepromWindow::~EepromWindow() = default;
@@ -61,6 +62,11 @@ void EepromWindow::BindHandlers()
     Bind(this, main_, ui->udAdrStart, &UpDown::clicked, &EepromWindow::udAdrStartClick);
     Bind(this, main_, ui->bRead, &QPushButton::clicked, &EepromWindow::bReadClick);
     Bind(this, main_, ui->bReadAll, &QPushButton::clicked, &EepromWindow::bReadAllClick);
+}
+
+std::vector<QWidget*> EepromWindow::DeviceCommands() const
+{
+    return {ui->bWrite, ui->bRead, ui->bReadAll};
 }
 
 void EepromWindow::showEvent(QShowEvent* event)

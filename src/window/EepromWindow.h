@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui {
 class EepromWindow;
@@ -26,6 +27,8 @@ public:
     ~EepromWindow() override;
 
     Ui::EepromWindow& form() { return *ui; }
+    // The buttons that talk to the sensor.
+    std::vector<QWidget*> DeviceCommands() const;
 
     void bWriteClick();
     void udAdrStartClick();

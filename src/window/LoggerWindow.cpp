@@ -6,8 +6,12 @@
 #include "ui_LoggerWindow.h"
 #include "ui_MainWindow.h"
 #include "window/MainWindow.h"
+#include "window/form/ComboChoice.h"
+#include "window/form/Resources.h"
 
 #include <QFont>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace kuvot {
@@ -47,6 +51,11 @@ LoggerWindow::LoggerWindow(MainWindow& mainWindow)
       state_(mainWindow.state())
 {
     ui->setupUi(this);
+    KeepTypedTextToItems(*this);
+    // A dialog makes its buttons answer Enter; here Enter in the separator or
+    // the interval field would open the file dialog and start a recording.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     setFont(PixelFont(13));
     ui->Memo1->setFont(PixelFont(17));
     ui->edTZ->setFont(PixelFont(20, true));
@@ -73,6 +82,7 @@ LoggerWindow::LoggerWindow(MainWindow& mainWindow)
         });
     });
     connect(&main_, &MainWindow::readAllFailed, &Timer1, &QTimer::stop);
+    RouteAccessiblePresses(*this, main_.pump());
     FormCreate();
 }
 
@@ -98,6 +108,24 @@ void LoggerWindow::done(int result)
 {
     FormClose();
     QDialog::done(result);
+}
+
+void LoggerWindow::keyPressEvent(QKeyEvent* event)
+{
+    // One stray key must not end a climate-chamber run: while recording, Esc
+    // does nothing; idle, it closes the window as the close box does.
+    if (event->matches(QKeySequence::Cancel) && Recording()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool LoggerWindow::Recording() const
+{
+    // Also after failed reads have stopped the timer: the window still says
+    // recording until Stop.
+    return ui->bbStop->isEnabled();
 }
 
 void LoggerWindow::FormClose()
@@ -130,6 +158,13 @@ void LoggerWindow::bbStartClick()
     if (main_.form().sbAbfrage->isChecked())
         return;
     ui->Memo1->clear();
+    // An interval that is no entry would never fire: one sample, and then a
+    // recording that records nothing while it says it runs.
+    if (TimerEntry() < 0) {
+        ui->Memo1->appendPlainText(
+            T("Abtastrate \"%1\" unbekannt: bitte einen Eintrag der Liste wählen.").arg(ui->cbTimer->currentText()));
+        return;
+    }
     const LoggerFormat format = Format();
     if (ui->edTZ->text().isEmpty())
         ui->edTZ->setText(QStringLiteral(";"));
@@ -149,11 +184,8 @@ void LoggerWindow::bbStartClick()
     LastAdcTemp = InitialLastAdcTemp(Rule());
     RecordCount = 0;
     writeProblemShown_ = false;
-    // An interval of 0 ms never fires, as with a window timer: only the first
-    // sample below is taken.
     Timer1.setInterval(SamplingIntervalMs(TimerEntry()));
-    if (Timer1.interval() > 0)
-        Timer1.start();
+    Timer1.start();
     Timer1Timer();
 }
 

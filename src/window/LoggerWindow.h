@@ -40,11 +40,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Every way of closing a dialog ends here.
     void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     LoggerFormat Format() const;
     StoreRule Rule() const;
     int TimerEntry() const;
+    bool Recording() const;
     void Append(const std::string& bytes);
 
     std::unique_ptr<Ui::LoggerWindow> ui;

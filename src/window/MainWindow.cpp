@@ -76,6 +76,7 @@ MainWindow::MainWindow(const ManagerServices& services, QWidget* parent)
     // The poll period is read time plus exactly this pause.
     Timer1.setTimerType(Qt::PreciseTimer);
     BindHandlers();
+    RouteAccessiblePresses(*this, pump_);
     services_.clock.setIdleHook([this](Clock::Time until) { pump_.paintOnlyFor(until - services_.clock.now()); });
     FormCreate();
 }

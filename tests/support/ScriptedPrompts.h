@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace kuvot::test {
@@ -20,6 +21,8 @@ public:
     bool askYesNo(const QString& text) override
     {
         questions << text;
+        if (whenAsked)
+            whenAsked();
         if (answers_.empty())
             return false;
         const bool yes = answers_.front();
@@ -52,6 +55,8 @@ public:
     // Each file dialog shown: filter, default suffix[, default name].
     QList<QStringList> fileDialogs;
     std::vector<Beep> beeps;
+    // Runs while a question is shown: what the window looks like behind it.
+    std::function<void()> whenAsked;
 
 private:
     QString takeFileName(const QStringList& dialog)

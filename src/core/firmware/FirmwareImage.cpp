@@ -54,6 +54,11 @@ QString CheckFirmwareFile(const QString& path)
     FirmwareImage image;
     if (QString problem = ReadFirmwareFile(path, image); !problem.isEmpty())
         return problem;
+    // The reader drops such a record whole: the program would go to the
+    // sensor without its first bytes as well as without those above.
+    if (const auto& overrun = image.application().overrun)
+        return Fill(T("Fehler: Der Datensatz bei Adresse 0x%04X reicht in den Bootloader-Bereich ab 0x%04X"),
+                    {*overrun, FirmwareImage::kApplicationEnd + 1});
     if (!HasData(image.application()))
         return Fill(T("Fehler: %s"), {NoDataReason()});
     return {};

@@ -102,8 +102,11 @@ void PlaceData(std::span<HexRegion> regions, std::uint32_t address, const std::u
     // 64-bit, so a record near the top of the 32-bit space cannot wrap round
     // below `end` and be copied past the buffer.
     const std::uint64_t last = std::uint64_t{first} + n - 1;
-    if (last > region->end)
+    if (last > region->end) {
+        if (!region->overrun)
+            region->overrun = first;
         return;
+    }
     std::copy_n(bytes, n, region->data.begin() + (first - region->start));
     region->lowest = std::min(region->lowest, first);
     region->highest = std::max<std::uint32_t>(region->highest, static_cast<std::uint32_t>(last));

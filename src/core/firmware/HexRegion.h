@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct HexRegion {
     std::uint32_t highest = 0; // highest address written so far, inclusive
     std::uint32_t mask = 0;    // ANDed with a record's address before the range test and the copy
     std::vector<std::uint8_t> data; // end - start + 1 bytes
+    // Address of the first data record that began in the region and ran past
+    // its end; the reader drops such a record whole.
+    std::optional<std::uint32_t> overrun;
 };
 
 // Fills in the descriptor and allocates the buffer, every byte `fill`.

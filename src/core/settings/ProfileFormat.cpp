@@ -8,6 +8,7 @@ namespace kuvot {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c)
 {
@@ -46,13 +47,28 @@ struct Line {
     std::size_t end;
 };
 
+// A line ends in LF, CR LF, or a CR alone, as editors of old Macs write it.
 Line LineAt(std::string_view file, std::size_t begin)
 {
-    const std::size_t newline = file.find('\n', begin);
-    if (newline == std::string_view::npos)
+    const std::size_t lineEnd = file.find_first_of("\r\n", begin);
+    if (lineEnd == std::string_view::npos)
         return {begin, file.size(), file.size()};
-    const std::size_t contentEnd = newline > begin && file[newline - 1] == '\r' ? newline - 1 : newline;
-    return {begin, contentEnd, newline + 1};
+    if (file[lineEnd] == '\n')
+        return {begin, lineEnd, lineEnd + 1};
+    const bool crLf = lineEnd + 1 < file.size() && file[lineEnd + 1] == '\n';
+    return {begin, lineEnd, lineEnd + (crLf ? 2 : 1)};
+}
+
+bool EndsInLineEnd(std::string_view text)
+{
+    return text.ends_with('\n') || text.ends_with('\r');
+}
+
+// Where the text of the file begins: after the byte-order mark that some
+// editors put in front of UTF-8, which is no part of the first line.
+std::size_t TextBegin(std::string_view file)
+{
+    return file.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
 }
 
 // The name of a "[name]" header line, or nothing for any other line.
@@ -94,7 +110,7 @@ Location Locate(std::string_view file, std::string_view section, std::string_vie
 {
     Location where;
     bool inSection = false;
-    for (std::size_t at = 0; at < file.size();) {
+    for (std::size_t at = TextBegin(file); at < file.size();) {
         const Line line = LineAt(file, at);
         at = line.end;
         const std::string_view text = file.substr(line.begin, line.contentEnd - line.begin);
@@ -162,7 +178,7 @@ std::string WriteProfileString(std::string_view file, std::string_view section, 
         out.append(file.substr(where.insertAt));
     } else {
         out.append(file);
-        if (!file.empty() && file.back() != '\n')
+        if (const std::string_view text = file.substr(TextBegin(file)); !text.empty() && !EndsInLineEnd(text))
             out.append(kLineEnd);
         out.append("[").append(section).append("]").append(kLineEnd);
         out.append(entry);

@@ -25,9 +25,10 @@ void EventPump::deliver(const char* tag, std::function<void()> action)
         action();
         return;
     }
-    for (const Held& held : held_)
-        if (std::string_view(held.tag) == tag)
-            return;
+    if (tag)
+        for (const Held& held : held_)
+            if (held.tag && std::string_view(held.tag) == tag)
+                return;
     held_.push_back({tag, std::move(action)});
 }
 

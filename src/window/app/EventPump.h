@@ -8,9 +8,10 @@ namespace kuvot {
 
 // Keeps the window alive while a handler waits, without letting anything
 // else run inside it. While a handler runs, waits let only painting through.
-// Timer ticks and close requests that arrive while a handler runs are held
-// and delivered after the outermost handler has ended, never inside it. Where
-// an operation deliberately lets pending events run, clicks run there.
+// Timer ticks, close requests and a screen reader's button presses that
+// arrive while a handler runs are held and delivered after the outermost
+// handler has ended, never inside it. Where an operation deliberately lets
+// pending events run, clicks run there.
 class EventPump {
 public:
     class HandlerScope {
@@ -27,7 +28,8 @@ public:
     bool handlerRunning() const { return depth_ > 0; }
 
     // Runs `action` now when no handler runs, else once the outermost handler
-    // has ended. Several requests under one `tag` while held count as one.
+    // has ended. Several requests under one `tag` while held count as one;
+    // without a tag, each runs.
     void deliver(const char* tag, std::function<void()> action);
 
     // The operations' own "let pending window events run" points.

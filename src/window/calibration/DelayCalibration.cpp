@@ -3,8 +3,11 @@
 #include "core/calibration/DelayTrial.h"
 #include "core/text/Translate.h"
 #include "ui_MainWindow.h"
+#include "window/EepromWindow.h"
 #include "window/form/UpDown.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace kuvot {
@@ -16,29 +19,33 @@ namespace {
 // middle of the trial, or read back the trial codes before they are sent.
 class OtherCommandsBlocked {
 public:
-    explicit OtherCommandsBlocked(std::initializer_list<QWidget*> controls)
-    {
-        for (QWidget* control : controls)
-            controls_.push_back({control, control->isEnabled()});
-        apply();
-    }
+    using Controls = std::function<std::vector<QWidget*>()>;
+
+    explicit OtherCommandsBlocked(Controls controls) : controls_(std::move(controls)) { apply(); }
     ~OtherCommandsBlocked()
     {
-        for (const auto& [control, wasEnabled] : controls_)
+        for (const auto& [control, wasEnabled] : saved_)
             control->setEnabled(wasEnabled);
     }
     OtherCommandsBlocked(const OtherCommandsBlocked&) = delete;
     OtherCommandsBlocked& operator=(const OtherCommandsBlocked&) = delete;
 
-    // A successful read-all enables bbSend again.
+    // Again after every point where events ran: a successful read-all enables
+    // bbSend, and the service window may have been opened meanwhile.
     void apply()
     {
-        for (const auto& entry : controls_)
-            entry.first->setEnabled(false);
+        for (QWidget* control : controls_()) {
+            const bool known = std::any_of(saved_.begin(), saved_.end(),
+                                           [control](const auto& entry) { return entry.first == control; });
+            if (!known)
+                saved_.push_back({control, control->isEnabled()});
+            control->setEnabled(false);
+        }
     }
 
 private:
-    std::vector<std::pair<QWidget*, bool>> controls_;
+    Controls controls_;
+    std::vector<std::pair<QWidget*, bool>> saved_;
 };
 } // namespace
 
@@ -49,9 +56,16 @@ void MainWindow::bKalClick()
     log_.clear();
     log_.append(T("Kalibrierung läuft, bitte warten...."));
 
-    OtherCommandsBlocked blocked{ui->GroupBox3, ui->bbSend,   ui->bbLoad,  ui->bbSave, ui->gbID,
-                                 ui->gbUpdate,  ui->gbVersion, ui->gbDongle, ui->gbSetup, ui->gbRef,
-                                 ui->gbPoti,    ui->bInfo,     ui->bMess};
+    OtherCommandsBlocked blocked([this] {
+        std::vector<QWidget*> controls{ui->GroupBox3, ui->bbSend,    ui->bbLoad,   ui->bbSave,  ui->gbID,
+                                       ui->gbUpdate,  ui->gbVersion, ui->gbDongle, ui->gbSetup, ui->gbRef,
+                                       ui->gbPoti,    ui->bInfo,     ui->bMess};
+        // The service window talks over the same link.
+        if (auto* eeprom = findChild<EepromWindow*>())
+            for (QWidget* command : eeprom->DeviceCommands())
+                controls.push_back(command);
+        return controls;
+    });
     const std::array<UpDown*, kChannels> spinners{ui->udWaitACQ0, ui->udWaitACQ1, ui->udWaitACQ2};
     const std::array<void (MainWindow::*)(), kChannels> showDelay{&MainWindow::udWaitACQ0Click, &MainWindow::udWaitACQ1Click,
                                                               &MainWindow::udWaitACQ2Click};
@@ -66,7 +80,10 @@ void MainWindow::bKalClick()
             (this->*showDelay[k])();
         }
     };
-    hooks.pending = [this] { pump_.letPendingEventsRun(); };
+    hooks.pending = [&] {
+        pump_.letPendingEventsRun();
+        blocked.apply();
+    };
     hooks.readAll = [&] {
         state_.QuietRead = true;
         bbReadClick();
@@ -86,6 +103,7 @@ void MainWindow::bKalClick()
         (this->*showDelay[k])();
     }
     pump_.letPendingEventsRun();
+    blocked.apply();
     bbSendClick();
     log_.append(T("Kalibrierung beendet, Werte sind übertragen"));
     for (const QString& line : choice.lines)

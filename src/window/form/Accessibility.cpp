@@ -1,6 +1,7 @@
 #include "window/form/Resources.h"
 
 #include "core/text/Translate.h"
+#include "window/app/EventPump.h"
 #include "window/form/Controls.h"
 #include "window/form/UpDown.h"
 
@@ -9,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -85,32 +87,65 @@ public:
     explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 };
 
-// A toggle button's accessible toggle does what a click does, so its click
-// handler runs as it does for the mouse; the toolkit's own only flips the state.
-class ToggleButtonAccessible final : public QAccessibleWidget {
+// A caption's "&" marks the key of a shortcut; "&&" stands for the sign itself.
+QString WithoutMnemonic(const QString& caption)
+{
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// A button's accessible press, and a toggle button's toggle, is a click, and
+// comes when a click would: an operation that runs holds it until its end,
+// as it holds the person's other input. The toolkit's own press clicks on a
+// timer that fires inside the operation's waits, and its toggle only flips
+// the state without the click handler.
+class ButtonAccessible final : public QAccessibleWidget {
 public:
-    explicit ToggleButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    ButtonAccessible(QAbstractButton* button, EventPump& pump)
+        : QAccessibleWidget(button, QAccessible::Button), pump_(pump)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
         const QString own = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && own.isEmpty())
-            return static_cast<QAbstractButton*>(widget())->text();
+            return WithoutMnemonic(button()->text());
         return own;
     }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = static_cast<QAbstractButton*>(widget())->isChecked();
+        s.pressed = button()->isDown();
+        s.checkable = button()->isCheckable();
+        s.checked = button()->isChecked();
+        if (const auto* push = qobject_cast<const QPushButton*>(button()))
+            s.defaultButton = push->isDefault();
         return s;
     }
-    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+    QStringList actionNames() const override
+    {
+        if (button()->isCheckable())
+            return {toggleAction(), pressAction()};
+        return {pressAction()};
+    }
     void doAction(const QString& action) override
     {
-        if (action == toggleAction() || action == pressAction())
-            static_cast<QAbstractButton*>(widget())->click();
+        if (!actionNames().contains(action) || !button()->isEnabled())
+            return;
+        QAbstractButton* target = button();
+        pump_.deliver(nullptr, [target] { target->click(); });
     }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    EventPump& pump_;
 };
 
 QAccessibleInterface* FormAccessibleFactory(const QString& className, QObject* object)
@@ -147,11 +182,6 @@ void ApplyFormAccessibility(QWidget& window)
             spinner->downButton()->setAccessibleName(T("%1 verringern").arg(name));
         }
     }
-    // The toolkit's own kinds come before any factory of ours, so these views
-    // are registered for their buttons directly.
-    for (QToolButton* button : window.findChildren<QToolButton*>())
-        if (button->isCheckable())
-            QAccessible::registerAccessibleInterface(new ToggleButtonAccessible(button));
     // The parts a control is built of say whose they are.
     for (QComboBox* box : window.findChildren<QComboBox*>()) {
         if (box->lineEdit())
@@ -164,6 +194,17 @@ void ApplyFormAccessibility(QWidget& window)
         area->verticalScrollBar()->setAccessibleName(T("%1 senkrecht blättern").arg(name));
         area->horizontalScrollBar()->setAccessibleName(T("%1 waagrecht blättern").arg(name));
     }
+}
+
+void RouteAccessiblePresses(QWidget& window, EventPump& pump)
+{
+    // The toolkit's own kinds come before any factory of ours, so these views
+    // are registered for their buttons directly.
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        QAccessible::registerAccessibleInterface(new ButtonAccessible(button, pump));
+    for (QToolButton* button : window.findChildren<QToolButton*>())
+        if (button->isCheckable())
+            QAccessible::registerAccessibleInterface(new ButtonAccessible(button, pump));
 }
 
 } // namespace kuvot

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace kuvot {
 
+class EventPump;
+
 // Call once before building a window from its form: registers the window
 // icon, logo and button pictures, and stand-ins for the form's fonts.
 void LoadFormResources();
@@ -26,8 +28,13 @@ void ApplyFormPictures(QWidget& window, const QHash<QString, QWidget*>& controls
 void InstallFormAccessibility();
 
 // Call right after building the main window from its form: gives every
-// control a name a screen reader can say, and the window and its toggle
-// button the behaviour a screen reader expects.
+// control a name a screen reader can say, and the window the role a screen
+// reader expects.
 void ApplyFormAccessibility(QWidget& window);
+
+// Call for each window once its handlers are bound: a screen reader's press
+// of one of its buttons runs through `pump` as a click does, never in the
+// middle of an operation.
+void RouteAccessiblePresses(QWidget& window, EventPump& pump);
 
 } // namespace kuvot

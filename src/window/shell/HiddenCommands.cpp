@@ -36,6 +36,15 @@ void MainWindow::Memo1KeyDown()
         log_.clear();
         log_.append(message);
     };
+    // The line says what was done, so it comes only once the store took the
+    // switch; a refusal leaves the log cleared for its error box.
+    const auto store = [this](const char* name, bool on, const QString& message) {
+        log_.clear();
+        if (!StoreMode(QString::fromLatin1(name), on))
+            return false;
+        log_.append(message);
+        return true;
+    };
     // Switched by the administrator command; unlike the start with the stored
     // mode on, the two calibration buttons stay as they are.
     const auto switchAdmin = [this](bool on) {
@@ -48,26 +57,22 @@ void MainWindow::Memo1KeyDown()
     };
 
     if (has("pebbles") && has("no")) {
-        say(T("Warnhinweise wurden deaktiviert !"));
-        if (!StoreMode(QStringLiteral("Warning"), false))
+        if (!store("Warning", false, T("Warnhinweise wurden deaktiviert !")))
             return;
         state_.WarningsEnabled = false;
     }
     if (has("pebbles") && has("yes")) {
-        say(T("Warnhinweise wurden aktiviert !"));
-        if (!StoreMode(QStringLiteral("Warning"), true))
+        if (!store("Warning", true, T("Warnhinweise wurden aktiviert !")))
             return;
         state_.WarningsEnabled = true;
     }
     if (has("crest") && has("yes")) {
-        say(T("... wurde aktiviert !"));
-        if (!StoreMode(QStringLiteral("Admin"), true))
+        if (!store("Admin", true, T("... wurde aktiviert !")))
             return;
         switchAdmin(true);
     }
     if (has("crest") && has("no")) {
-        say(T("... wurde deaktiviert !"));
-        if (!StoreMode(QStringLiteral("Admin"), false))
+        if (!store("Admin", false, T("... wurde deaktiviert !")))
             return;
         switchAdmin(false);
     }

@@ -209,11 +209,14 @@ TEST(BootloaderProgram, RunBrokenOffMidwayLeavesTheSensorInItsBootloader)
 TEST(BootloaderProgram, FaultyAnswersForOneBlockAreBounded)
 {
     BootloaderRun bench;
+    // Each block one answer short of the bound: the count starts again after a good block.
     bench.sensor().faults().blocks[0] = {.answer = 0xFF, .times = kFaultyAnswersPerBlock - 1};
-    Image image(RandomBytes(6, 0x40));
+    bench.sensor().faults().blocks[1] = {.answer = 0xFF, .times = kFaultyAnswersPerBlock - 1};
+    Image image(RandomBytes(6, 0x80));
 
     EXPECT_EQ(bench.run(image.region()), 0) << "one answer short of the bound still ends the run";
     EXPECT_EQ(bench.sink.log, QStringList({"Programmierung fehlgeschlagen!"}));
+    EXPECT_EQ(bench.sink.history.count("Block fehlerhaft!"), 2 * (kFaultyAnswersPerBlock - 1));
 
     BootloaderRun stuck;
     stuck.sensor().faults().blocks[0] = {.answer = 0xFF, .times = -1};

@@ -203,12 +203,14 @@ TEST(HexReader, PlacesDataRecordsIntoTheFirmwareImage)
     EXPECT_EQ(app[0x39FF], 0x5A);
     EXPECT_EQ(image.app().lowest, 0x0000u);
     EXPECT_EQ(image.app().highest, 0x39FFu);
+    EXPECT_EQ(image.app().overrun, 0x39F0u) << "the dropped record is named";
 
     EXPECT_EQ(image.upper().data[0], 0x40);
     EXPECT_EQ(image.upper().data[3], 0x43);
     EXPECT_EQ(image.upper().data[4], 0xFF);
     EXPECT_EQ(image.upper().lowest, 0x3A00u);
     EXPECT_EQ(image.upper().highest, 0x3A03u);
+    EXPECT_FALSE(image.upper().overrun);
 }
 
 TEST(HexReader, ExtendedLinearAddressAndMask)
@@ -239,9 +241,12 @@ TEST(HexReader, FirstMatchingRegionTakesTheRecordOrDropsIt)
     std::array<HexRegion, 2> regions;
     ASSERT_EQ(SetUpHexRegion(regions[0], 0x0000, 0x000F, 0xFFFFFFFF, 0xFF), 0);
     ASSERT_EQ(SetUpHexRegion(regions[1], 0x0000, 0x00FF, 0xFFFFFFFF, 0xFF), 0);
-    const auto outcome = Read(Record(0, 0x0008, Bytes(16)) + "\n" + Record(0, 0x0000, {7}) + "\n" + kEnd, regions);
+    const auto outcome = Read(Record(0, 0x0008, Bytes(16)) + "\n" + Record(0, 0x0000, {7}) + "\n"
+                                  + Record(0, 0x0004, Bytes(16)) + "\n" + kEnd,
+                              regions);
     ASSERT_EQ(outcome.result, 0);
     EXPECT_EQ(regions[0].data[0], 7);
+    EXPECT_EQ(regions[0].overrun, 0x0008u) << "the first one dropped";
     EXPECT_EQ(regions[0].data[8], 0xFF) << "the overlong record is dropped, not cut";
     EXPECT_TRUE(Untouched(regions[1])) << "no other region is tried";
     for (auto& region : regions)

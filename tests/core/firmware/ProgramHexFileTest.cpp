@@ -99,6 +99,30 @@ TEST(ProgramHexFile, FilesThatCannotBeFlashedSendNothing)
     }
 }
 
+TEST(ProgramHexFile, CheckRefusesARecordThatRunsIntoTheBootloaderArea)
+{
+    FirmwareFiles files;
+    files.write("kuvot_across.hex", HexRecord(0x0000, Bytes(16, 1)) + HexRecord(0x39F1, Bytes(16, 2))
+                                        + HexRecord(0x39F8, Bytes(16, 3)) + kEndOfFileRecord);
+    // An image that carries its bootloader: records wholly above are left out.
+    files.write("kuvot_with_loader.hex", HexRecord(0x39F0, Bytes(16, 1)) + HexRecord(0x3A00, Bytes(16, 2))
+                                             + kEndOfFileRecord);
+    EXPECT_EQ(CheckFirmwareFile(files.qpath("kuvot_across.hex")),
+              "Fehler: Der Datensatz bei Adresse 0x39F1 reicht in den Bootloader-Bereich ab 0x3A00");
+    EXPECT_EQ(CheckFirmwareFile(files.qpath("kuvot_with_loader.hex")), "");
+}
+
+TEST(ProgramHexFile, OwnAdapterThatCannotBeOpenedEndsAtTheConnect)
+{
+    FirmwareFiles files;
+    FileRun run;
+    run.adapter.openFails = true;
+    run.program(files.objcopy("kuvot_v1.hex", RandomBytes(34, 256)));
+    EXPECT_EQ(run.sink.log, QStringList({"Verbindungsaufbau", "Antwort",
+                                         "Fehler: Ungültige oder keine Antwort beim Verbindungsaufbau"}));
+    EXPECT_TRUE(run.adapter.line().adapterBytes().empty());
+}
+
 // The check the README offers: the state folder's flash.bin against the
 // file's program as objcopy writes it.
 TEST(ProgramHexFile, StateFolderFlashComparesWithObjcopyOutput)

@@ -1,5 +1,7 @@
 #include "CalibrationWindow.h"
 #include "support/EventProbes.h"
+#include "ui_EepromWindow.h"
+#include "window/EepromWindow.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -79,6 +81,35 @@ TEST_F(DelayCalibration, TriesEveryCodeAndSendsTheBestPerChannel)
     EXPECT_TRUE(h.logLines().contains("Die Einstellungen wurden übertragen!"));
 }
 
+TEST_F(DelayCalibration, StartLineAloneAndEachTrialCodeShownBeforeItsRead)
+{
+    startFrom(0x00);
+    h.window().log().append("vorher");
+    std::vector<QStringList> logAtTrial;
+    std::vector<std::array<int, 3>> spinnersAtTrial;
+    QStringList editsAtLastTrial;
+    h.onIdle([&] {
+        // Between the trial write of a code and its read-all, which shows
+        // the sensor's byte anyway.
+        const std::size_t c = spinnersAtTrial.size();
+        if (c < 4 && h.frameStarts(kTrialFrames[c]).size() == 1 && h.frameStarts(kReadAllFrame).size() == c) {
+            logAtTrial.push_back(h.logLines());
+            spinnersAtTrial.push_back(spinners());
+            editsAtLastTrial = {ui().edWaitACQ0->text(), ui().edWaitACQ1->text(), ui().edWaitACQ2->text()};
+        }
+    });
+    h.prompts.answerNext(true);
+
+    Click(ui().bKal);
+
+    ASSERT_EQ(spinnersAtTrial.size(), 4u);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(logAtTrial[c], QStringList{"Kalibrierung läuft, bitte warten...."}) << c;
+        EXPECT_EQ(spinnersAtTrial[c], (std::array<int, 3>{c, c, c})) << c;
+    }
+    EXPECT_EQ(editsAtLastTrial, QStringList({"8,5us", "8,5us", "8,5us"}));
+}
+
 TEST_F(DelayCalibration, WithoutAGoodReadNothingHappens)
 {
     sensor().faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent).forCommand(0xED).only(3));
@@ -148,7 +179,12 @@ TEST_F(DelayCalibration, SendAllAnsweredNoLeavesTheLastTrialCodeInTheSensor)
 TEST_F(DelayCalibration, OtherCommandsWaitUntilTheEnd)
 {
     startFrom(0x00);
-    QWidget* const others[] = {ui().bInfo, ui().bbConnect, ui().bbSend, ui().bbRead, ui().bbLevel0, ui().bbKalPotis};
+    // The service window, opened before, shares the link.
+    auto* eeprom = new EepromWindow(h.window());
+    eeprom->show();
+    QWidget* const others[] = {ui().bInfo,    ui().bbConnect,           ui().bbSend,
+                               ui().bbRead,   ui().bbLevel0,            ui().bbKalPotis,
+                               eeprom->form().bReadAll, eeprom->form().bRead, eeprom->form().bWrite};
     bool posted = false;
     bool disabledMeanwhile = true;
     h.onIdle([&] {
@@ -172,6 +208,8 @@ TEST_F(DelayCalibration, OtherCommandsWaitUntilTheEnd)
     EXPECT_TRUE(h.frameStarts(kIdentifyFrame).empty()) << "no connect";
     EXPECT_TRUE(h.frameStarts(kLowerFrame).empty());
     EXPECT_TRUE(h.frameStarts(kGainFrame).empty());
+    EXPECT_TRUE(h.frameStarts({0xEC, 0xFF, 0xEB}).empty()) << "no dump of the cells";
+    EXPECT_TRUE(h.frameStarts({0x00, 0xFE, 0xFE}).empty()) << "no cell read";
     EXPECT_EQ(h.prompts.questions, QStringList({kSendQuestion})) << "one send-all, the calibration's own";
     for (QWidget* control : others)
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();

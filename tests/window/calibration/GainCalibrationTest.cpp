@@ -81,29 +81,38 @@ TEST_F(GainCalibration, RestRunsWhateverBecameOfTheCommand)
 {
     const struct Case {
         const char* name;
+        bool warnings;
         bool answer;
         std::optional<sim::AnswerFault> fault;
         QStringList first; // lines before "Abgleich fertig !"
         bool beep;
         std::size_t gainFrames;
     } cases[] = {
-        {"answer 0x00", true, sim::AnswerFault::WrongAck, {kDashes, kTransmissionFault}, true, 1},
-        {"no answer", true, sim::AnswerFault::Silent, {kDashes, kTransmissionFault}, true, 1},
-        {"question answered No", false, std::nullopt, {}, false, 0},
+        {"answer 0x00", true, true, sim::AnswerFault::WrongAck, {kDashes, kTransmissionFault}, true, 1},
+        {"no answer", true, true, sim::AnswerFault::Silent, {kDashes, kTransmissionFault}, true, 1},
+        {"question answered No", true, false, std::nullopt, {}, false, 0},
+        {"warnings off asks nothing", false, false, std::nullopt, {kAccepted}, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MainWindowHarness h;
         h.settings().setValue("Admin", 1);
+        h.settings().setValue("Warning", c.warnings ? 1 : 0);
         h.openConnected();
         if (c.fault)
             h.sensor().faults().rules.push_back(sim::FaultRule(*c.fault).forCommand(0xEB));
         h.prompts.answerNext(c.answer);
         h.window().log().append("vorher");
+        QStringList logAtQuestion{"not asked"};
+        h.prompts.whenAsked = [&] { logAtQuestion = h.logLines(); };
         const int lowerCount = h.sensor().cells()[Cell::LowerRefCalibrations];
         const int upperCount = h.sensor().cells()[Cell::UpperRefCalibrations];
 
         Click(h.ui().bbKalPotis);
+
+        if (c.warnings) {
+            EXPECT_TRUE(logAtQuestion.isEmpty()) << "the log is emptied before the question";
+        }
 
         const QStringList lines = h.logLines();
         ASSERT_GT(lines.size(), c.first.size() + 1);
@@ -113,8 +122,8 @@ TEST_F(GainCalibration, RestRunsWhateverBecameOfTheCommand)
         EXPECT_EQ(h.frameStarts(kGainFrame).size(), c.gainFrames);
         EXPECT_EQ(h.frameStarts(kLowerFrame).size(), 1u);
         EXPECT_EQ(h.frameStarts(kUpperFrame).size(), 1u);
-        EXPECT_EQ(h.prompts.questions.size(), 1);
-        EXPECT_TRUE(h.window().state().WarningsEnabled);
+        EXPECT_EQ(h.prompts.questions.size(), c.warnings ? 1 : 0);
+        EXPECT_EQ(h.window().state().WarningsEnabled, c.warnings);
         EXPECT_TRUE(h.ui().bbKalPotis->isVisible());
         EXPECT_EQ(h.sensor().cells()[Cell::LowerRefCalibrations], lowerCount + 1) << "both references taken";
         EXPECT_EQ(h.sensor().cells()[Cell::UpperRefCalibrations], upperCount + 1);
@@ -146,24 +155,52 @@ TEST(GainCalibrationUnopened, LinkThatCannotBeOpenedSkipsOnlyTheCommand)
     EXPECT_TRUE(h.ui().bbKalPotis->isVisible());
 }
 
-TEST_F(GainCalibration, PotentiometersAtAnEndAreReported)
+TEST(GainCalibrationEnds, PotentiometersAtAnEndAreReported)
 {
-    // Channel 0 needs exactly 128, channel 1 127, channel 2 reads above the
-    // target with nothing in front and needs 0.
-    sensor().measurement().setSpan(0, 630);
-    sensor().measurement().setSpan(1, 620);
-    sensor().measurement().setBase(2, 900);
-    h.prompts.answerNext(true);
+    const struct Case {
+        const char* name;
+        std::function<void(sim::SimMeasurement&)> channels;
+        std::array<int, 3> positions;
+        QStringList last; // the log's last lines
+    } cases[] = {
+        // Channel 0 needs exactly 128, channel 1 127, channel 2 reads above
+        // the target with nothing in front and needs 0.
+        {"at the limits",
+         [](sim::SimMeasurement& m) {
+             m.setSpan(0, 630);
+             m.setSpan(1, 620);
+             m.setBase(2, 900);
+         },
+         {128, 127, 0},
+         {"Poti2, niedrigster Wert erreicht !", "Poti0, höchster Wert erreicht !"}},
+        {"Poti1 at 0, Poti2 at 200",
+         [](sim::SimMeasurement& m) {
+             m.setBase(1, 900);
+             m.setSpan(2, 399);
+         },
+         {-1, 0, 200},
+         {"Poti1, niedrigster Wert erreicht !", "Poti2, höchster Wert erreicht !"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowHarness h;
+        h.settings().setValue("Admin", 1);
+        h.openConnected();
+        c.channels(h.sensor().measurement());
+        h.prompts.answerNext(true);
 
-    Click(ui().bbKalPotis);
+        Click(h.ui().bbKalPotis);
 
-    EXPECT_EQ(ui().udPoti0->position(), 128);
-    EXPECT_EQ(ui().udPoti1->position(), 127);
-    EXPECT_EQ(ui().udPoti2->position(), 0);
-    const QStringList lines = h.logLines();
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines.mid(lines.size() - 2),
-              QStringList({"Poti2, niedrigster Wert erreicht !", "Poti0, höchster Wert erreicht !"}));
+        const std::array<UpDown*, 3> potis{h.ui().udPoti0, h.ui().udPoti1, h.ui().udPoti2};
+        for (int k = 0; k < 3; ++k)
+            if (c.positions[k] >= 0) {
+                EXPECT_EQ(potis[k]->position(), c.positions[k]) << k;
+            }
+        const QStringList lines = h.logLines();
+        ASSERT_GE(lines.size(), c.last.size());
+        EXPECT_EQ(lines.mid(lines.size() - c.last.size()), c.last);
+        EXPECT_FALSE(lines.mid(0, lines.size() - c.last.size()).join('\n').contains("Poti"));
+    }
 }
 
 TEST_F(GainCalibration, FailedReconnectLeavesTheNextReadAudible)

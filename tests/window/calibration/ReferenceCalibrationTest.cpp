@@ -112,6 +112,17 @@ TEST_F(ReferenceCalibration, EveryFailureRowRestoresTheControls)
         const int shownRef1 = h.ui().udRef1->position();
         const std::vector<std::uint8_t> references(h.sensor().cells().begin(), h.sensor().cells().begin() + 4);
         QPushButton* button = h.ui().*c.button;
+        // A stray byte after the answer, before the program reads it: the
+        // purge that ends the step must take it away.
+        sim::SimLine& line = h.driver.adapter(0).line();
+        bool strayScheduled = false;
+        h.onIdle([&] {
+            if (strayScheduled || h.sentBytes().empty())
+                return;
+            strayScheduled = true;
+            const Clock::Time at = h.clock.now() + 320ms;
+            line.schedule(at, [&line, at] { line.sendFromSensor({0x55}, at); });
+        });
 
         Click(button);
 
@@ -125,6 +136,9 @@ TEST_F(ReferenceCalibration, EveryFailureRowRestoresTheControls)
         EXPECT_TRUE(h.window().isEnabled());
         EXPECT_TRUE(button->isVisible());
         EXPECT_TRUE(h.prompts.questions.isEmpty());
+        line.advanceTo(h.clock.now());
+        EXPECT_EQ(line.received(), 0u) << "purged";
+        EXPECT_GE(h.clock.now() - h.lastAnswerEndBefore(h.clock.now()), 250ms) << "the settling pause";
         EXPECT_EQ(std::vector<std::uint8_t>(h.sensor().cells().begin(), h.sensor().cells().begin() + 4) != references,
                   c.stored)
             << "the sensor's reference cells";
@@ -185,6 +199,8 @@ TEST_F(ReferenceCalibration, BothAskOnceAndReadThreeTimes)
 {
     const int before = h.window().state().ReadCounter;
     h.prompts.answerNext(true);
+    bool hiddenThroughout = true;
+    h.onIdle([&] { hiddenThroughout = hiddenThroughout && ui().bbLevel->isHidden(); });
 
     Click(ui().bbLevel);
 
@@ -200,6 +216,7 @@ TEST_F(ReferenceCalibration, BothAskOnceAndReadThreeTimes)
     EXPECT_EQ(frames(kReadAllFrame), 3u);
     EXPECT_EQ(h.window().state().ReadCounter, before) << "all three reads quiet";
     EXPECT_TRUE(state().WarningsEnabled);
+    EXPECT_TRUE(hiddenThroughout) << "bbLevel hidden while both run";
     EXPECT_TRUE(ui().bbLevel->isVisible());
 }
 

@@ -5,6 +5,7 @@
 #include "core/firmware/FirmwareFileName.h"
 #include "support/EventProbes.h"
 #include "support/MainWindowHarness.h"
+#include "window/EepromWindow.h"
 #include "window/form/Colors.h"
 
 #include <QApplication>
@@ -87,6 +88,11 @@ TEST(Update, FlashesTheSensorWhileTheWindowShowsProgress)
 {
     UpdateWindow u;
     Ui::MainWindow& ui = u.h.ui();
+    ASSERT_EQ(Background(*ui.gbDongle), StatusColor::Green) << "connected";
+    // Opened before: a child of the main window, so disabled with it, though
+    // the run lets pending events through.
+    auto* eeprom = new EepromWindow(u.h.window());
+    eeprom->show();
     std::map<int, QColor> flashAtBlock;
     PaintCounter labelPaints;
     ui.lblUpdate->installEventFilter(&labelPaints);
@@ -97,7 +103,8 @@ TEST(Update, FlashesTheSensorWhileTheWindowShowsProgress)
             return;
         sawBlocks = true;
         flashAtBlock[ui.pbAktiv->value()] = ui.lblUpdate->palette().color(QPalette::Window);
-        busyLook = busyLook && !u.h.window().isEnabled() && !ui.lblUpdate->isHidden() && ui.Image3->isHidden()
+        busyLook = busyLook && !u.h.window().isEnabled() && !eeprom->isEnabled() && !ui.lblUpdate->isHidden()
+            && ui.Image3->isHidden()
             && MemoBackground(ui) == kYellow && ui.pbAktiv->maximum() == 8
             && ui.pbAktiv->palette().color(QPalette::Highlight) == QColor(Qt::red);
     });
@@ -108,7 +115,7 @@ TEST(Update, FlashesTheSensorWhileTheWindowShowsProgress)
     ASSERT_EQ(u.h.prompts.fileDialogs.size(), 1);
     EXPECT_EQ(u.h.prompts.fileDialogs[0].front(), "code (*.hex)");
     ASSERT_TRUE(sawBlocks);
-    EXPECT_TRUE(busyLook) << "disabled window, warning label over the logo, yellow log, red bar";
+    EXPECT_TRUE(busyLook) << "disabled windows, warning label over the logo, yellow log, red bar";
     ASSERT_EQ(flashAtBlock.size(), 8u) << "the bar stood at every block";
     for (const auto& [block, colour] : flashAtBlock)
         EXPECT_EQ(colour, block % 2 ? kLime : kYellow) << "block " << block;
@@ -118,6 +125,9 @@ TEST(Update, FlashesTheSensorWhileTheWindowShowsProgress)
     EXPECT_EQ(u.h.sensor().mode(), sim::SensorMode::Operating);
     EXPECT_EQ(u.h.logLines(), kSucceeded);
     ExpectRestored(u, "after the run");
+    EXPECT_TRUE(eeprom->isEnabled());
+    EXPECT_EQ(Background(*ui.gbDongle), QApplication::palette(ui.gbDongle).color(QPalette::Window))
+        << "the adapter group in its button face again: connect anew";
     EXPECT_TRUE(ui.pbAktiv->isHidden());
     for (QWidget* button : {(QWidget*)ui.bbRead, (QWidget*)ui.bbReadVersion, (QWidget*)ui.sbAbfrage,
                             (QWidget*)ui.bbSend, (QWidget*)ui.bbSendID})
@@ -217,6 +227,15 @@ TEST(Update, NothingReachesTheSensorUnlessTheFileCanBeFlashed)
          },
          [](const QString& path) {
              return QStringList({path, "Fehler: Die Datei enthält keine Daten für den Programmbereich"});
+         }},
+        {"record running into the bootloader area", 1, 1,
+         [](UpdateWindow& u) {
+             u.files.write("kuvot_across.hex", HexRecord(0x39F1, Bytes(16, 1)) + kEndOfFileRecord);
+             return u.files.qpath("kuvot_across.hex");
+         },
+         [](const QString& path) {
+             return QStringList(
+                 {path, "Fehler: Der Datensatz bei Adresse 0x39F1 reicht in den Bootloader-Bereich ab 0x3A00"});
          }},
         {"adapter cannot be opened", 1, 1,
          [](UpdateWindow& u) {

@@ -1,6 +1,7 @@
 #include "support/MainWindowHarness.h"
 
 #include <QAccessible>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -82,4 +83,34 @@ TEST(Accessibility, TogglingThePollingButtonStartsPollingAsAClickDoes)
     button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(w.timer1().isActive());
     EXPECT_TRUE(h.ui().bbRead->isEnabled());
+}
+
+// A screen reader's press in the middle of a read-all is held as the
+// person's clicks are, and runs once the read has ended.
+TEST(Accessibility, PressDuringAReadRunsOnceTheReadHasEnded)
+{
+    MainWindowHarness h;
+    h.settings().setValue("Admin", 1); // bInfo shown
+    h.openConnected();
+    h.sensor().cells()[Cell::Updates] = 4;
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(h.ui().bInfo);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_EQ(button->text(QAccessible::Name), h.ui().bInfo->text());
+    const std::array<std::uint8_t, 3> readAll{0xED, 0xFF, 0xEC};
+    bool pressed = false;
+    QStringList logRightAfterPress;
+    h.onIdle([&] {
+        if (pressed || h.frameStarts(readAll).empty())
+            return;
+        pressed = true;
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        logRightAfterPress = h.logLines();
+    });
+
+    QTest::mouseClick(h.ui().bbRead, Qt::LeftButton);
+
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(logRightAfterPress.isEmpty()) << "not inside the read";
+    EXPECT_EQ(h.logLines().value(0), "Update: 4")
+        << "the counters, read after the read-all";
 }

@@ -196,6 +196,18 @@ TEST(EepromRead, StartAboveEndClearsTheLogAndReadsNothing)
     EXPECT_TRUE(s.ui.bRead->isEnabled());
 }
 
+TEST(EepromRead, RangeEndBeyondTheLastCellIsRefused)
+{
+    Service s;
+    s.h.window().log().append("vorher");
+    s.type(s.ui.edAdrStart, "250");
+    s.type(s.ui.edAdrEnd, "300");
+    s.click(s.ui.bRead);
+    EXPECT_EQ(s.h.prompts.warnings, QStringList({RangeError(255)}));
+    EXPECT_EQ(s.h.logLines(), QStringList{"vorher"});
+    EXPECT_TRUE(s.h.sentBytes().empty());
+}
+
 TEST(EepromReadAll, ListsAll256Cells)
 {
     Service s;

@@ -234,14 +234,73 @@ TEST_F(Logger, FailedReadEndsTheSamplingButNotTheRecordingState)
     EXPECT_EQ(FileContents(path("a.csv")), kCsvHeader);
 }
 
-TEST_F(Logger, TypedIntervalThatMatchesNoEntryTakesOnlyTheFirstSample)
+TEST_F(Logger, EnterInTheFieldsNeitherAddsAnIntervalNorStarts)
+{
+    measure({700, 0});
+    ui().cbTimer->lineEdit()->selectAll();
+    QTest::keyClicks(ui().cbTimer->lineEdit(), "3 Sekunden");
+    QTest::keyClick(ui().cbTimer->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(ui().cbTimer->count(), 10) << "typed text is never an entry";
+    EXPECT_EQ(ui().cbTimer->currentText(), "2Sec") << "the chosen entry stays";
+    ui().cbTimer->lineEdit()->selectAll();
+    QTest::keyClicks(ui().cbTimer->lineEdit(), "5Sec");
+    QTest::keyClick(ui().cbTimer->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(ui().cbTimer->currentIndex(), 4) << "typed text may pick an entry";
+    QTest::keyClick(ui().edTZ, Qt::Key_Return);
+    QTest::keyClick(ui().edTZ, Qt::Key_Enter);
+
+    EXPECT_TRUE(h.prompts.fileDialogs.isEmpty()) << "no default button";
+    EXPECT_FALSE(ui().bbStart->isHidden());
+    EXPECT_FALSE(logger->timer1().isActive());
+    EXPECT_TRUE(logger->isVisible());
+}
+
+TEST_F(Logger, IntervalThatMatchesNoEntryAtStartIsNamedAndStartsNothing)
 {
     ui().cbTimer->lineEdit()->selectAll();
     QTest::keyClicks(ui().cbTimer->lineEdit(), "3 Sekunden");
+    start(path("a.csv"));
+    EXPECT_EQ(logLines(), QStringList{"Abtastrate \"3 Sekunden\" unbekannt: bitte einen Eintrag der Liste wählen."});
+    EXPECT_TRUE(h.prompts.fileDialogs.isEmpty());
+    EXPECT_FALSE(ui().bbStart->isHidden());
+    EXPECT_FALSE(ui().bbStop->isEnabled());
+    EXPECT_FALSE(logger->timer1().isActive());
+    EXPECT_EQ(ui().lblADCTemp->text(), "0") << "no sample taken";
+}
+
+// Esc is chosen to close the idle window as the close box does; a recording
+// is ended by Stop alone.
+TEST_F(Logger, EscIsIgnoredWhileRecordingAndClosesTheIdleWindow)
+{
     measure({700, 0});
     start(path("a.csv"));
-    EXPECT_EQ(interval, 0);
-    EXPECT_FALSE(logger->timer1().isActive()) << "an interval of 0 never fires";
+    QTest::keyClick(ui().edTZ, Qt::Key_Escape);
+    QTest::keyClick(logger.get(), Qt::Key_Escape);
+    EXPECT_TRUE(logger->isVisible());
+    EXPECT_TRUE(logger->timer1().isActive());
+    EXPECT_TRUE(ui().bbStart->isHidden());
+
+    h.sensor().faults().rules.push_back(sim::FaultRule(sim::AnswerFault::Silent));
+    ASSERT_TRUE(tick());
+    ASSERT_FALSE(logger->timer1().isActive());
+    QTest::keyClick(logger.get(), Qt::Key_Escape);
+    EXPECT_TRUE(logger->isVisible()) << "failed reads stopped the timer, the window still records";
+
+    QTest::mouseClick(ui().bbStop, Qt::LeftButton);
+    QTest::keyClick(logger.get(), Qt::Key_Escape);
+    EXPECT_FALSE(logger->isVisible());
+}
+
+TEST_F(Logger, TickWhileTheMainWindowPollsTakesNoSample)
+{
+    measure({700, 0});
+    start(path("a.csv"));
+    h.ui().sbAbfrage->setChecked(true);
+    h.clearWire();
+    measure({690, 0});
+    ASSERT_TRUE(tick());
+    EXPECT_TRUE(h.sentBytes().empty()) << "no read-all";
+    EXPECT_EQ(ui().lblADCTemp->text(), "700");
     EXPECT_EQ(FileContents(path("a.csv")), kCsvHeader);
 }
 

@@ -169,6 +169,7 @@ TEST(HiddenCommands, RefusedPreferenceWriteIsShownAndEndsTheScan)
         EXPECT_FALSE(Shown(w, "gbUpdate"));
         EXPECT_EQ(w.width(), narrowWidth);
         EXPECT_FALSE(w.state().DebugTrace) << "the steps after the failed write are skipped";
+        EXPECT_EQ(memo->toPlainText(), "\n") << "no success line beside the refusal, only the key";
     }
 }
 
