@@ -503,10 +503,6 @@ Befehle:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Datei %s kann nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die Einstellungen wurden übertragen!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -634,17 +630,125 @@ Ich erkläre mich damit einverstanden.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Firmware aus einer Intel-HEX-Datei übertragen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ACHTUNG:
 Sollen alle Einstellungen übertragen werden ?
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die ID-Datei ist größer als %d MiB und wurde nicht gelesen.</source>
+        <source>Option %s gehört nicht zu %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Sensor wartet in seinem Bootloader auf ein Programm. Wiederherstellen mit: kuvot --yes flash --recover %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet (%s): %d Datensätze in %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgebrochen (%s): die Übertragung der Firmware ist unvollständig, der Sensor wartet in seinem Bootloader auf ein Programm. Wiederherstellen mit: kuvot --yes flash --recover DATEI.hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgebrochen (%s): der laufende Austausch wurde beendet, der Befehl nicht zu Ende geführt; der Sensor ist wieder im Betriebsmodus, der Adapter geschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgebrochen (%s): der Sensor wurde nicht angesprochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware aus einer Intel-HEX-Datei übertragen (--recover: Sensor im Bootloader)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei (Gerät, FIFO oder Socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datei oder ihr Ordner existiert nicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datei darf nicht weiter wachsen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sie ist größer als %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; kann nicht gelesen werden: %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Ordner &quot;%s&quot; existiert nicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; ist kein Ordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Berechtigung im Ordner &quot;%s&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; kann nicht geschrieben werden: %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Dateiname muss &quot;KUVO&quot; enthalten und auf &quot;.hex&quot; enden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %d: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID-Datei &quot;%s&quot; ist keine gültige JSON-Datei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID-Datei &quot;%s&quot; enthält keine Liste &quot;IDS&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; enthält keinen Abschnitt [KUVOT] mit Einstellungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Datei &quot;%s&quot; fehlt der Schlüssel %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Datei &quot;%s&quot; liegt %s=%s nicht im Bereich %d-%d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der simulierte Sensor in &quot;%1&quot; ist belegt: ein anderes Programm arbeitet mit ihm.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,8 +1,11 @@
 #include "cli/CommandLine.h"
 
+#include "cli/Interruption.h"
 #include "cli/Subcommands.h"
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
+
+#include <algorithm>
 
 namespace kuvot::cli {
 
@@ -48,6 +51,21 @@ QString ExitStatusTable()
              "  7  abgelehnt (Nein, oder ohne Terminal kein --yes)\n");
 }
 
+// The first option given that the subcommand does not take, or empty.
+QString ForeignOption(const Options& options, const Subcommand& subcommand)
+{
+    QStringList given(options.flags.cbegin(), options.flags.cend());
+    given += options.values.keys();
+    given.sort();
+    for (const QString& option : given) {
+        const bool own = std::any_of(subcommand.ownOptions.begin(), subcommand.ownOptions.end(),
+                                     [&option](const char* name) { return option == QLatin1String(name); });
+        if (!own && !IsGlobalOption(option))
+            return option;
+    }
+    return {};
+}
+
 ExitStatus UsageProblem(Console& console, const QString& problem)
 {
     console.message(QStringLiteral("kuvot: ") + problem);
@@ -77,6 +95,11 @@ QString HelpText(const QString& name)
 
 int RunCommandLine(const Options& options, FtdiDriver& driver, Clock& clock, Console& console)
 {
+    return RunCommandLine(options, [&driver](Console&, ExitStatus&) { return &driver; }, clock, console);
+}
+
+int RunCommandLine(const Options& options, const DriverSource& source, Clock& clock, Console& console)
+{
     if (options.subcommand.isEmpty()) {
         if (options.has("--help")) {
             console.result(HelpText().trimmed());
@@ -93,6 +116,9 @@ int RunCommandLine(const Options& options, FtdiDriver& driver, Clock& clock, Con
     }
     if (options.arguments.size() != subcommand->arguments)
         return UsageProblem(console, T("Aufruf: ") + Synopsis(*subcommand));
+    if (const QString option = ForeignOption(options, *subcommand); !option.isEmpty())
+        return UsageProblem(console, Fill(T("Option %s gehört nicht zu %s."), {option, options.subcommand})
+                                         + QLatin1Char('\n') + T("Aufruf: ") + Synopsis(*subcommand));
     if (subcommand->check) {
         const Problem problem = subcommand->check(options);
         if (problem.status == UsageError)
@@ -105,15 +131,29 @@ int RunCommandLine(const Options& options, FtdiDriver& driver, Clock& clock, Con
     if (subcommand->question && !console.confirm(subcommand->question(options)))
         return Refused;
 
-    const Run run{options, console, driver, clock};
+    ExitStatus unavailable = NoAdapter;
+    FtdiDriver* const driver = source(console, unavailable);
+    if (!driver)
+        return unavailable;
+    const Run run{options, console, *driver, clock};
     if (!subcommand->needsSensor)
         return subcommand->run(run, nullptr);
-    Station station(driver, clock, console);
-    if (const ExitStatus opened = station.open(options.port()); opened != Success)
-        return opened;
-    if (const ExitStatus connected = station.connect(); connected != Success)
-        return connected;
-    return subcommand->run(run, &station);
+    // Before the question an interruption ends the program at once; from
+    // here on the sensor is put back first.
+    WatchInterruptions();
+    Station station(*driver, clock, console);
+    ExitStatus status = station.open(options.port());
+    // A sensor stuck in its bootloader identifies no more: the recovery
+    // goes to it without.
+    if (status == Success && !options.has("--recover"))
+        status = station.connect();
+    if (status == Success)
+        status = subcommand->run(run, &station);
+    station.finish();
+    if (!Interrupted() || subcommand->endsWhenInterrupted)
+        return status;
+    console.message(station.interruptionLine());
+    return InterruptedStatus();
 }
 
 } // namespace kuvot::cli

@@ -3,7 +3,9 @@
 #include "core/firmware/BootloaderProgram.h"
 #include "core/firmware/FirmwareFileName.h"
 #include "core/firmware/FirmwareImage.h"
+#include "core/device/ConnectExchange.h"
 #include "core/firmware/UpdateMode.h"
+#include "core/text/Fill.h"
 #include "core/text/Translate.h"
 
 namespace kuvot::cli {
@@ -46,23 +48,36 @@ Problem CheckFlash(const Options& options)
 {
     const QString path = options.arguments[0];
     if (!IsFirmwareFileName(path))
-        return {BadInputFile, T("Fehler: Falsche Datei!!!")};
+        return {BadInputFile, T("Fehler: Falsche Datei!!!") + QLatin1Char('\n') + FirmwareFileNameRule()};
     if (const QString problem = CheckFirmwareFile(path); !problem.isEmpty())
         return {BadInputFile, problem};
     return {};
 }
 
+// The window's procedure. With --recover the sensor did not identify: it
+// is powered up as for a connect, so that a sensor without a program starts
+// its bootloader, and is then handed the file as any other.
 ExitStatus Flash(const Run& run, Station* station)
 {
+    if (run.options.has("--recover"))
+        EnterSetupMode(station->link(), station->handle());
     run.console.message(T("-> schalte Gerät in den Updatemodus !"));
     if (EnterUpdateMode(station->link(), station->handle(), station->buffer()) < 0)
         return station->noAnswer();
+    if (station->link().stopped())
+        return NoAnswer;
     station->closeAdapter();
     run.console.message(T("Updatemodus eingeschaltet!"));
     station->clock().pause(kIntoBootloaderMs);
 
+    station->setInBootloader(true);
     ConsoleSink sink(run.console);
     ProgramHexFile(station->link(), station->portId(), run.options.arguments[0], sink);
+    station->setInBootloader(!sink.succeeded());
+    if (!sink.succeeded() && !station->link().stopped())
+        run.console.message(Fill(T("Der Sensor wartet in seinem Bootloader auf ein Programm. Wiederherstellen mit: "
+                                   "kuvot --yes flash --recover %s"),
+                                 {run.options.arguments[0]}));
     return sink.succeeded() ? Success : NoAnswer;
 }
 

@@ -6,7 +6,8 @@
 namespace kuvot::cli {
 
 namespace {
-const QStringList kFlags{"--simulator", "--virtual-time", "--yes", "-y", "--json", "--help", "-h", "--version"};
+const QStringList kFlags{"--simulator", "--virtual-time", "--yes",    "-y",       "--json",
+                         "--help",      "-h",             "--version", "--recover"};
 const QStringList kValueOptions{"--port",     "--simulator-state", "--simulator-fault", "--id-file",
                                 "--interval", "--rule",            "--csv",             "--ascii",
                                 "--samples"};
@@ -61,6 +62,9 @@ std::optional<Options> ParseOptions(const QStringList& arguments, QString& error
             options.arguments.append(arguments[i]);
         }
     }
+    // A state folder is only ever the simulated sensor's, as in the window.
+    if (options.values.contains(QStringLiteral("--simulator-state")))
+        options.flags.insert(QStringLiteral("--simulator"));
     if (options.values.contains(QStringLiteral("--port")) && !options.port()) {
         error = Fill(T("Keine gültige Port-ID: %s"), {options.value("--port")});
         return std::nullopt;

@@ -6,6 +6,8 @@
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
 
+#include <algorithm>
+
 namespace kuvot::cli {
 
 namespace {
@@ -78,12 +80,19 @@ QString UpdateQuestion(const Options&)
     return T(ActionQuestion::Update);
 }
 
+constexpr const char* kReadOptions[] = {"--json"};
+constexpr const char* kLogOptions[] = {"--interval", "--rule", "--csv", "--ascii", "--samples"};
+constexpr const char* kSetIdOptions[] = {"--id-file"};
+constexpr const char* kFlashOptions[] = {"--recover"};
+
 constexpr Subcommand kSubcommands[] = {
     {"list", "", QT_TRANSLATE_NOOP("KUVOT", "Adapter mit Port-ID und Chip-Typ auflisten"), 0, false, ListAdapters},
     {"info", "", QT_TRANSLATE_NOOP("KUVOT", "Verbinden, Kennung und Versionsprüfung, trennen"), 0, true, Info},
-    {"read", "[--json]", QT_TRANSLATE_NOOP("KUVOT", "Parameter und Messwerte auslesen"), 0, true, Read},
+    {"read", "[--json]", QT_TRANSLATE_NOOP("KUVOT", "Parameter und Messwerte auslesen"), 0, true, Read, nullptr,
+     nullptr, kReadOptions},
     {"counters", "", QT_TRANSLATE_NOOP("KUVOT", "Update- und Abgleichzähler auslesen"), 0, true, Counters},
-    {"save", "FILE.ini", QT_TRANSLATE_NOOP("KUVOT", "Einstellungen des Geräts in eine Datei schreiben"), 1, true, Save},
+    {"save", "FILE.ini", QT_TRANSLATE_NOOP("KUVOT", "Einstellungen des Geräts in eine Datei schreiben"), 1, true, Save,
+     CheckSave},
     {"load", "FILE.ini", QT_TRANSLATE_NOOP("KUVOT", "Einstellungen aus einer Datei übertragen und prüfen"), 1, true,
      Load, CheckLoad, SendAllQuestion},
     {"calibrate", "ref|ref-min|ref-max|gain|delay",
@@ -91,18 +100,28 @@ constexpr Subcommand kSubcommands[] = {
      Calibrate, CheckCalibration, CalibrationQuestion},
     {"log", "--interval S --rule up|down|change --csv|--ascii FILE [--samples N]",
      QT_TRANSLATE_NOOP("KUVOT", "Temperatur, Summen und Ausgang aufzeichnen, bis unterbrochen"), 0, true, Log,
-     CheckLog},
+     CheckLog, nullptr, kLogOptions, true},
     {"dump", "", QT_TRANSLATE_NOOP("KUVOT", "Alle 256 EEPROM-Zellen auslesen"), 0, true, Dump},
     {"peek", "CELL", QT_TRANSLATE_NOOP("KUVOT", "Eine EEPROM-Zelle (0-255) auslesen"), 1, true, Peek, CheckPeek},
     {"poke", "CELL VALUE", QT_TRANSLATE_NOOP("KUVOT", "Eine EEPROM-Zelle (0-253) schreiben und prüfen"), 2, true,
      Poke, CheckPoke, PokeQuestion},
     {"set-id", "ID --id-file FILE", QT_TRANSLATE_NOOP("KUVOT", "ID und TK aus der ID-Datei übertragen und prüfen"), 1,
-     true, SetId, CheckSetId, IdQuestion},
-    {"flash", "FILE.hex", QT_TRANSLATE_NOOP("KUVOT", "Firmware aus einer Intel-HEX-Datei übertragen"), 1, true, Flash,
-     CheckFlash, UpdateQuestion},
+     true, SetId, CheckSetId, IdQuestion, kSetIdOptions},
+    {"flash", "FILE.hex [--recover]",
+     QT_TRANSLATE_NOOP("KUVOT", "Firmware aus einer Intel-HEX-Datei übertragen (--recover: Sensor im Bootloader)"), 1,
+     true, Flash, CheckFlash, UpdateQuestion, kFlashOptions},
 };
 
+constexpr const char* kGlobalOptions[] = {"--port",    "--simulator", "--simulator-state", "--simulator-fault",
+                                          "--virtual-time", "--yes", "--help", "--version"};
+
 } // namespace
+
+bool IsGlobalOption(const QString& option)
+{
+    return std::any_of(std::begin(kGlobalOptions), std::end(kGlobalOptions),
+                       [&option](const char* global) { return option == QLatin1String(global); });
+}
 
 std::span<const Subcommand> Subcommands()
 {

@@ -38,7 +38,14 @@ struct Subcommand {
     // Device-changing subcommands: the window's question, asked before the
     // adapter is touched; null for the others.
     QString (*question)(const Options& options) = nullptr;
+    // The options it takes beyond the global ones; any other is refused.
+    std::span<const char* const> ownOptions = {};
+    // An interruption is its usual end (log), not a broken-off run.
+    bool endsWhenInterrupted = false;
 };
+
+// Options every subcommand takes.
+bool IsGlobalOption(const QString& option);
 
 std::span<const Subcommand> Subcommands();
 
@@ -59,5 +66,6 @@ Problem CheckLoad(const Options& options);
 ExitStatus Log(const Run& run, Station* station);
 Problem CheckLog(const Options& options);
 Problem CheckFlash(const Options& options);
+Problem CheckSave(const Options& options);
 
 } // namespace kuvot::cli

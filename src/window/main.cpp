@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
         return 0;
     }
     ManagerApplication app(argc, argv);
+    // A file-size limit makes a logger write fail (and the record be taken
+    // back) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QStringList arguments = QCoreApplication::arguments();
     // Told to quit once shown, the program is watched by nobody: a box that

@@ -151,8 +151,8 @@ TEST(Subcommands, SetIdTakesIdAndTkFromTheFileAndVerifiesThem)
     ASSERT_TRUE(QFile::resize(large, qint64{kuvot::kIdFileMaxBytes} + 1)); // sparse: nothing much is written
     const ToolRun refused = sensor.run({"--yes", "set-id", "301", "--id-file", large});
     EXPECT_EQ(refused.status, 6);
-    EXPECT_EQ(refused.err, QString::fromUtf8("Die ID wurde NICHT gefunden!!!\n"
-                                             "Die ID-Datei ist größer als 64 MiB und wurde nicht gelesen.\n"));
+    EXPECT_EQ(refused.err, QString::fromUtf8("Die ID wurde NICHT gefunden!!!\nDie Datei \"%1\" kann nicht gelesen "
+                                             "werden: sie ist größer als 64 MiB.\n").arg(large));
 }
 
 TEST(Subcommands, HelpFollowsTheConventions)

@@ -1,5 +1,7 @@
 // Settings files through the main window's Laden and Speichern buttons, with
 // the files on disk.
+#include "core/settings/SettingsFile.h"
+#include "support/AwkwardPaths.h"
 #include "support/FileContents.h"
 #include "support/MainWindowHarness.h"
 
@@ -118,18 +120,25 @@ TEST_F(SettingsFile, LoadReadsNumbersByTheRulesAndLeavesTheOtherBytes)
     }
 }
 
-TEST_F(SettingsFile, FileThatCannotBeReadLoadsLikeAnEmptyOne)
+// Loaded as an empty file, any of these would put zeros before the person;
+// a FIFO or the zero device would hold the window for ever.
+TEST_F(SettingsFile, PathThatIsNoSettingsFileChangesNothingAndSaysWhy)
 {
-    image().bytes.fill(7);
-    h.ui().edComment->setText("alt");
-    QDir(dir.path()).mkdir("folder.ini");
-    load(path("folder.ini"));
-    EXPECT_EQ(image()[Field::Config], 0);
-    EXPECT_EQ(image()[Field::Ref0], 7);
-    EXPECT_EQ(h.ui().edComment->text(), "");
-    EXPECT_EQ(h.ui().lblHWID->text(), "");
-    EXPECT_TRUE(h.logLines().contains("Datei: V0.00"));
-    EXPECT_TRUE(h.prompts.errors.isEmpty());
+    const AwkwardPaths paths("set.ini", kSettingsFileMaxBytes + 1);
+    for (const AwkwardPath& p : paths.all()) {
+        image().bytes.fill(7);
+        h.ui().edComment->setText("alt");
+        h.prompts.errors.clear();
+        h.clearLog();
+        load(p.path);
+        EXPECT_EQ(image()[Field::Config], 7) << p.what;
+        EXPECT_EQ(h.ui().edComment->text(), "alt") << p.what;
+        EXPECT_TRUE(h.logLines().isEmpty()) << p.what;
+        ASSERT_EQ(h.prompts.errors.size(), 1) << p.what;
+        EXPECT_TRUE(h.prompts.errors.front().contains(p.path)) << p.what;
+        EXPECT_TRUE(h.prompts.errors.front().contains(QString::fromUtf8(p.reason)))
+            << p.what << ": " << h.prompts.errors.front().toStdString();
+    }
 }
 
 TEST_F(SettingsFile, CancelledDialogsChangeNothingButTheSaveTakesTheEditorsFirst)
