@@ -31,6 +31,14 @@ TEST(Subcommands, ListNamesTheSimulatedAdapterWithItsChip)
     EXPECT_EQ(run.out, QStringLiteral("%1\tFT232R\n").arg(kuvot::ComputePortId(0x1234, 0x5678)));
 }
 
+TEST(Subcommands, StateFolderAloneMeansTheSimulatedSensorAsInTheWindow)
+{
+    QTemporaryDir dir;
+    const ToolRun run = RunTool({"--virtual-time", "--simulator-state", dir.path(), "info"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("eeprom.bin")));
+}
+
 TEST(Subcommands, InfoPrintsIdentityAndVersionCheckOnOutputAndProgressOnError)
 {
     const ToolRun run = RunSimulated({"info"});

@@ -8,6 +8,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace kuvot;
 using namespace kuvot::test;
 
@@ -183,6 +187,30 @@ TEST(Startup, QuitWhenShownEndsWhateverThePreferences)
         const QString errors = QString::fromUtf8(manager.readAllStandardError());
         EXPECT_EQ(errors.contains(kSaveFailed), c.saveFails) << errors.toStdString();
     }
+}
+
+// The state folder is the simulated adapter: one program at a time, as the
+// tool takes it.
+TEST(Startup, StateFolderHeldByAnotherProgramEndsTheStart)
+{
+    QTemporaryDir home;
+    QTemporaryDir state;
+    const int fd = ::open(QFile::encodeName(state.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    QProcess manager;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    manager.setProcessEnvironment(environment);
+    manager.start(KUVOT_MANAGER_PATH, {"--simulator-state", state.path(), "--quit-when-shown"});
+    const bool ended = manager.waitForFinished(60000);
+    ::close(fd);
+    if (!ended)
+        manager.kill();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(manager.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(manager.readAllStandardError()).contains("ist belegt"));
+    EXPECT_FALSE(QFile::exists(QDir(state.path()).filePath("eeprom.bin"))) << "nothing read or written";
 }
 
 TEST(Startup, WindowIsFixedInSizeWithoutMaximiseAndOpensCentred)
