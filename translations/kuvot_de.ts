@@ -751,6 +751,20 @@ Sollen alle Einstellungen übertragen werden ?
         <source>Der simulierte Sensor in &quot;%1&quot; ist belegt: ein anderes Programm arbeitet mit ihm.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>  --simulator-state schließt --simulator ein; eine Option, die der Befehl nicht kennt, wird abgelehnt.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  130  durch SIGINT abgebrochen, 143 durch SIGTERM: der laufende Austausch wird beendet,
+       der Sensor in den Betriebsmodus geschaltet (nach flash: im Bootloader, flash --recover);
+       log endet so regulär mit 0
+  3 gilt auch für einen belegten Zustandsordner, 6 auch für eine Ausgabedatei oder einen
+  Zustandsordner, die sich nicht verwenden lassen.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoggerWindow</name>

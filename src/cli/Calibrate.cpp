@@ -106,6 +106,9 @@ ExitStatus Delay(Station& station)
     DelayTrialHooks hooks;
     hooks.readAll = [&] { return ReadAllExchange(station.link(), station.handle(), station.buffer()); };
     const auto trial = DelayTrial(station.link(), [&station] { return station.handle(); }, station.buffer(), hooks);
+    // An interrupted trial measured only some codes: its choice is no choice.
+    if (station.link().stopped())
+        return NoAnswer;
     if (std::none_of(trial.begin(), trial.end(), [](const DelayMeasurement& m) { return m.has_value(); }))
         return station.noAnswer();
     const DelayChoice choice = ChooseDelays(trial, before);

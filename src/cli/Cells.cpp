@@ -33,6 +33,8 @@ ExitStatus Poke(const Run& run, Station* station)
     const int value = *NumberIn(run.options.arguments[1], 0, 255);
     const int held = WriteCellVerified(station->link(), station->handle(), cell, static_cast<std::uint8_t>(value),
                                        station->buffer(), {});
+    if (station->link().stopped())
+        return NoAnswer;
     if (held != value) {
         run.console.message(Fill(T("Zelle %d hält den Wert %d nicht."), {cell, value}));
         return VerificationFailed;

@@ -35,7 +35,8 @@ QString CommonOptions()
              "  --simulator-state DIR  EEPROM-Zellen und Firmware des simulierten Sensors in DIR halten\n"
              "  -y, --yes              ändernde Befehle ohne Rückfrage ausführen\n"
              "  -h, --help             diese Hilfe\n"
-             "      --version          Version ausgeben\n");
+             "      --version          Version ausgeben\n")
+           + T("  --simulator-state schließt --simulator ein; eine Option, die der Befehl nicht kennt, wird abgelehnt.\n");
 }
 
 QString ExitStatusTable()
@@ -48,7 +49,12 @@ QString ExitStatusTable()
              "  4  keine oder falsche Antwort vom Gerät\n"
              "  5  Prüfung fehlgeschlagen\n"
              "  6  Eingabedatei fehlerhaft\n"
-             "  7  abgelehnt (Nein, oder ohne Terminal kein --yes)\n");
+             "  7  abgelehnt (Nein, oder ohne Terminal kein --yes)\n")
+           + T("  130  durch SIGINT abgebrochen, 143 durch SIGTERM: der laufende Austausch wird beendet,\n"
+               "       der Sensor in den Betriebsmodus geschaltet (nach flash: im Bootloader, flash --recover);\n"
+               "       log endet so regulär mit 0\n"
+               "  3 gilt auch für einen belegten Zustandsordner, 6 auch für eine Ausgabedatei oder einen\n"
+               "  Zustandsordner, die sich nicht verwenden lassen.\n");
 }
 
 // The first option given that the subcommand does not take, or empty.

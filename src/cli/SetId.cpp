@@ -52,6 +52,8 @@ ExitStatus SetId(const Run& run, Station* station)
     run.console.result(QString::fromStdString(IdEntryCaption(entry->type, entry->legend, entry->tk, entry->date)));
     const IdTransferOutcome outcome = IdTransferExchange(
         station->link(), [station] { return station->handle(); }, id, entry->tk, station->buffer(), {});
+    if (station->link().stopped())
+        return NoAnswer;
     run.console.result(outcome.idHeld ? T("Die ID wurde richtig übertragen.")
                                       : T("Die ID wurde nicht oder falsch übertragen!!!"));
     if (entry->tk != kNoTk)
