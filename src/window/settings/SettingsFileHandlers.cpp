@@ -44,10 +44,15 @@ void MainWindow::bbSaveClick()
     // exists but cannot be read is not overwritten with ours alone.
     const FileRead former =
         QFileInfo::exists(path) ? ReadRegularFile(path, kSettingsFileMaxBytes) : FileRead{std::string(), {}, false};
-    if (!former.bytes
-        || !ReplaceFileBytes(path, WriteSettings(*former.bytes, ui->lblHWID->text(), state_.DeviceImage,
-                                                 ui->edComment->text())))
-        services_.prompts.showError(T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path));
+    if (former.bytes
+        && ReplaceFileBytes(path, WriteSettings(*former.bytes, ui->lblHWID->text(), state_.DeviceImage,
+                                                ui->edComment->text())))
+        return;
+    // The reason when one shows before the write (a folder, a device, a
+    // missing folder); the plain sentence for a write the disk refused.
+    const QString reason = former.bytes ? WriteTargetProblem(path) : former.reason;
+    services_.prompts.showError(reason.isEmpty() ? T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path)
+                                                 : UnwritableFileLine(path, reason));
 }
 
 } // namespace kuvot
