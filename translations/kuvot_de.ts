@@ -765,6 +765,14 @@ Sollen alle Einstellungen übertragen werden ?
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-q und -v schließen einander aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoggerWindow</name>

@@ -12,31 +12,41 @@ namespace kuvot::cli {
 
 namespace {
 
-// The programming run on the console: log lines as messages, the blocks as
-// the progress bar.
+// The programming run on the console: the dialogue's lines as the trace,
+// the blocks as the progress bar, the outcome and every fault as messages.
 class ConsoleSink final : public BootloaderSink {
 public:
     explicit ConsoleSink(Console& console) : console_(console) {}
 
-    void append(const QString& line) override { console_.message(line); }
-    void clear() override {}
+    void append(const QString& line) override
+    {
+        if (line == T("Programmierung erfolgreich!\nBitte neu verbinden!"))
+            console_.note(line);
+        else if (ended_ || line.startsWith(T("Fehler")))
+            console_.message(line);
+        else
+            console_.trace(line);
+    }
+    // The dialogue ran to its end frame: the bar reaches its end before the
+    // outcome is said.
+    void clear() override
+    {
+        ended_ = true;
+        console_.progress(T("Update"), static_cast<int>(count_), static_cast<int>(count_));
+    }
     void beep(Prompts::Beep) override {}
     void blocksStarting(unsigned count) override { count_ = count; }
     void blockNext(unsigned index) override
     {
         console_.progress(T("Update"), static_cast<int>(index), static_cast<int>(count_));
     }
-    void blocksDone(bool succeeded) override
-    {
-        if (succeeded)
-            console_.progress(T("Update"), static_cast<int>(count_), static_cast<int>(count_));
-        succeeded_ = succeeded;
-    }
+    void blocksDone(bool succeeded) override { succeeded_ = succeeded; }
     bool succeeded() const { return succeeded_; }
 
 private:
     Console& console_;
     unsigned count_ = 0;
+    bool ended_ = false;
     bool succeeded_ = false;
 };
 
@@ -61,13 +71,13 @@ ExitStatus Flash(const Run& run, Station* station)
 {
     if (run.options.has("--recover"))
         EnterSetupMode(station->link(), station->handle());
-    run.console.message(T("-> schalte Gerät in den Updatemodus !"));
+    run.console.note(T("-> schalte Gerät in den Updatemodus !"));
     if (EnterUpdateMode(station->link(), station->handle(), station->buffer()) < 0)
         return station->noAnswer();
     if (station->link().stopped())
         return NoAnswer;
     station->closeAdapter();
-    run.console.message(T("Updatemodus eingeschaltet!"));
+    run.console.note(T("Updatemodus eingeschaltet!"));
     station->clock().pause(kIntoBootloaderMs);
 
     station->setInBootloader(true);

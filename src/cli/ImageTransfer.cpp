@@ -32,9 +32,9 @@ ExitStatus SendImage(Station& station, const DeviceImage& image)
         return NoAnswer;
     Console& console = station.console();
     SendAllHooks hooks;
-    hooks.passStart = [&] { console.message(T("Übertrage die Einstellungen...")); };
+    hooks.passStart = [&] { console.note(T("Übertrage die Einstellungen...")); };
     hooks.cellSent = [&](int cell) { console.progress(T("Übertrage"), cell + 1, static_cast<int>(kDeviceImageSize)); };
-    hooks.afterWrites = [&] { console.message(T("Prüfe die Übertragung...")); };
+    hooks.afterWrites = [&] { console.note(T("Prüfe die Übertragung...")); };
     hooks.readBack = [&] { return ReadAllExchange(station.link(), station.handle(), station.buffer()); };
     const SendAllOutcome outcome =
         SendAllExchange(station.link(), [&station] { return station.handle(); }, image, station.buffer(), hooks);

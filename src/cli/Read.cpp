@@ -41,7 +41,7 @@ ExitStatus Read(const Run& run, Station* station)
         for (const NamedValue& field : MeasurementFields(block))
             run.console.result(QStringLiteral("%1=%2").arg(QLatin1String(field.name)).arg(field.value));
     }
-    run.console.message(T("Gerät wurde ausgelesen!"));
+    run.console.note(T("Gerät wurde ausgelesen!"));
     return Success;
 }
 

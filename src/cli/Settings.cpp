@@ -86,7 +86,7 @@ ExitStatus Load(const Run& run, Station* station)
         run.console.message(problem);
         return BadInputFile;
     }
-    run.console.message(SettingsVersionLine(values->version));
+    run.console.note(SettingsVersionLine(values->version));
     std::optional<DeviceImage> image = ReadImage(*station);
     if (!image)
         return station->noAnswer();

@@ -87,12 +87,14 @@ ExitStatus Station::connect()
         console_.message(T("NICHT verbunden(1) !"));
         return NoAnswer;
     }
+    for (int i = 0; i < AnswerLength::Identity - 1; ++i)
+        console_.trace(Fill(QStringLiteral("#%d -> 0x%02X (%d)"), {i, answer[i], answer[i]}));
     if (!result.ok()) {
         console_.message(T("NICHT verbunden(2) !"));
         return NoAnswer;
     }
     identity_ = {answer[0], HighFirst(&answer[1]), answer[3]};
-    console_.message(Fill(T("Mit Gerät verbunden. ID: %d"), {identity_.hardwareId}));
+    console_.note(Fill(T("Mit Gerät verbunden. ID: %d"), {identity_.hardwareId}));
     return Success;
 }
 

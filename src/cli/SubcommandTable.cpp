@@ -112,8 +112,9 @@ constexpr Subcommand kSubcommands[] = {
      true, Flash, CheckFlash, UpdateQuestion, kFlashOptions},
 };
 
-constexpr const char* kGlobalOptions[] = {"--port",    "--simulator", "--simulator-state", "--simulator-fault",
-                                          "--virtual-time", "--yes", "--help", "--version"};
+constexpr const char* kGlobalOptions[] = {"--port",         "--simulator", "--simulator-state", "--simulator-fault",
+                                          "--virtual-time", "--yes",       "--help",            "--version",
+                                          "--quiet",        "--verbose"};
 
 } // namespace
 

@@ -31,7 +31,11 @@ int main(int argc, char** argv)
     QString problem;
     const std::optional<Options> options = ParseOptions(arguments, problem);
     const bool terminal = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
-    Console console(stdout, stderr, stdin, terminal, options && options->has("--yes"));
+    const Console::Verbosity verbosity = !options                  ? Console::Verbosity::Normal
+                                         : options->has("--quiet")   ? Console::Verbosity::Quiet
+                                         : options->has("--verbose") ? Console::Verbosity::Verbose
+                                                                     : Console::Verbosity::Normal;
+    Console console(stdout, stderr, stdin, terminal, options && options->has("--yes"), verbosity);
     if (!options) {
         console.message(QStringLiteral("kuvot: ") + problem);
         console.message(T(QT_TRANSLATE_NOOP("KUVOT", "Hilfe: kuvot --help")));

@@ -91,7 +91,7 @@ TEST(Interrupt, UpdateCutOffIsRecoveredWithTheTool)
     files.write("KUVOT_2_5.hex", text + kuvot::test::kEndOfFileRecord);
     const QString hex = files.qpath("KUVOT_2_5.hex");
 
-    const ToolRun cut = Interrupted({"--simulator-state", state.path(), "--yes", "flash", hex}, "Block 3 von", SIGINT);
+    const ToolRun cut = Interrupted({"-v", "--simulator-state", state.path(), "--yes", "flash", hex}, "Block 3 von", SIGINT);
     EXPECT_EQ(cut.status, 130) << cut.err.toStdString();
     EXPECT_TRUE(LastLine(cut.err).contains("Bootloader")) << cut.err.toStdString();
     EXPECT_TRUE(LastLine(cut.err).contains("flash --recover")) << cut.err.toStdString();
