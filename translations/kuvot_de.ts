@@ -773,6 +773,239 @@ Sollen alle Einstellungen übertragen werden ?
         <source>-q und -v schließen einander aus.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Schreibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die ID-Zellen 200 und 201 blieben wie sie waren (mit --with-id auch sie schreiben).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Zellen geschrieben und geprüft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nichts getan: der Sensor wurde nicht angesprochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist in Ordnung: %d Blöcke zu je 64 Bytes würden übertragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Adapter lassen sich nicht auflisten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine oder falsche Antwort vom Gerät</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>report verlangt --out FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Sensor hat sich nicht gemeldet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht jeder Schritt gelang; der Bericht sagt, welcher nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s: Sensor %d, Datei %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Parameter weichen von der Datei ab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Sensor hält die Einstellungen der Datei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die EEPROM-Zellen 0-253 des Sensors mit dem Inhalt von &quot;%s&quot; überschreiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Adapter: Port-ID, Tabulator, Chip-Typ. Ohne Adapter gibt es
+keine Ausgabe und den Status 0.
+  --json  ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot list --json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware, benötigte Manager-Version, Hardware-ID und ob dieser Manager passt.
+  --json  ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot --port 305419896 info
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Zeile NAME=WERT je Parameter und Messwert, roh.
+  --json  ein JSON-Objekt, dazu entschlüsselt mit Einheit: Temperatur in °C,
+          Verzögerungen in µs, Mindestzeit in ms, Ausgangsspannung in V
+
+Beispiel: kuvot read --json &gt; sensor.json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die vier Zähler: Updates, Abgleich RefMax, Abgleich RefMin, Abgleich Poti.
+  --json  ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot counters
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE.ini  Einstellungsdatei (Windows-1252, CR LF); ihre fremden Zeilen bleiben.
+Das Ziel wird geprüft, bevor der Adapter geöffnet wird.
+
+Beispiel: kuvot save linie-7.ini
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE.ini  mit Abschnitt [KUVOT] und allen elf Parametern, jeder im Bereich
+          seines Editors; sonst wird nichts gesendet (Status 6).
+
+Beispiel: kuvot --yes load linie-7.ini
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter des Geräts mit einer Datei vergleichen, ohne zu schreiben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE.ini  wie bei load. Jede Abweichung eine Zeile NAME: Sensor X, Datei Y;
+          Status 5, wenn es eine gibt.
+
+Beispiel: kuvot verify linie-7.ini || echo abweichend
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  ref      beide Referenzwerte, erst der untere, dann der obere
+  ref-min  nur der untere Referenzwert
+  ref-max  nur der obere Referenzwert
+  gain     Verstärkung: die drei Potis, danach beide Referenzwerte (einige s)
+  delay    Erfassungsverzögerung: vier Codes je 1 s, die besten gesendet
+
+Beispiel: kuvot --yes calibrate ref
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --interval S   Sekunden zwischen zwei Messungen, 1-10
+  --rule up|down|change
+                 speichern, wenn die Temperatur steigt, fällt oder sich
+                 ändert, und bei jedem Wechsel des Ausgangs
+  --csv FILE     CSV-Datei (Windows-1252, CR LF), an die angehängt wird
+  --ascii FILE   ebenso als ASCII-Datei
+  --samples N    nach N Messungen enden; ohne: bis Strg-C (Status 0)
+Auf stdout eine Kopfzeile und je Datensatz eine Zeile mit Zeitstempel.
+
+Beispiel: kuvot log --interval 5 --rule change --csv nacht.csv --samples 720
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Option eine Zeile je Zelle.
+  --out FILE  alle Zellen in FILE: 256 Bytes roh, als Intel-HEX bei Endung .hex
+  --json      ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot dump --out sensor-301.bin
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM-Zellen 0-253 aus einem Speicherabbild schreiben und prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE  ein Abbild von dump --out: 256 Bytes roh oder Intel-HEX (.hex) mit allen
+      Zellen; jede geschriebene Zelle wird zurückgelesen.
+  --with-id  auch die ID-Zellen 200 und 201 schreiben; ohne bleiben sie, so
+             dass ein Abbild keinem anderen Sensor seine ID gibt
+
+Beispiel: kuvot --yes restore sensor-301.bin
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CELL  0-255, dezimal oder mit 0x hexadezimal
+  --json  ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot peek 0x1E
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CELL   0-253 (254 und 255 sind die Lese- und Befehlsadresse)
+VALUE  0-255; beide dezimal oder mit 0x. Die Zelle wird zurückgelesen.
+
+Beispiel: kuvot --yes poke 30 77
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID  0-65535
+  --id-file FILE  JSON-ID-Datei mit dem Eintrag der ID (TK daraus, wenn er da ist)
+
+Beispiel: kuvot --yes set-id 301 --id-file ids.json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE.hex  Intel-HEX; der Name enthält KUVO und endet auf .hex
+  --check    nur die Datei prüfen und die Blockzahl nennen, ohne Sensor
+  --recover  einen Sensor programmieren, der nach einem abgebrochenen Update
+             in seinem Bootloader wartet und sich nicht mehr meldet
+
+Beispiel: kuvot --yes flash KUVOT_V24.hex
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servicebericht als JSON-Dokument schreiben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --out FILE  ein JSON-Dokument für den Service: Version des Programms, Port-ID,
+              Kennung, Versionsprüfung, Parameter und Messwerte, Zähler und
+              256 Zellen; ein Schritt, der nicht gelang, steht mit Grund darin
+
+Beispiel: kuvot report --out service-301.json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; hat %d Bytes, ein Speicherabbild hat 256.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist keine gültige Intel-HEX-Datei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; gibt Zelle %d nicht an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; enthält Daten nach Zelle 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit (°C) / Summe / SummeTK / ADCTemp  /Q  #Datensatz</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoggerWindow</name>

@@ -88,7 +88,8 @@ QString HelpText(const QString& name)
         if (!subcommand)
             return {};
         return T("Aufruf: ") + Synopsis(*subcommand) + QStringLiteral("\n\n") + T(subcommand->summary)
-               + QStringLiteral("\n\n") + CommonOptions() + QLatin1Char('\n') + ExitStatusTable();
+               + QStringLiteral(".\n\n") + T(subcommand->details) + QLatin1Char('\n') + CommonOptions()
+               + QLatin1Char('\n') + ExitStatusTable();
     }
     QString text = T("Aufruf: kuvot [OPTIONS] BEFEHL [ARGUMENTE]\n\n"
                      "Einstellungen eines KUVOT-Sensors über einen USB-Adapter, ohne Fenster.\n\n"
@@ -134,14 +135,17 @@ int RunCommandLine(const Options& options, const DriverSource& source, Clock& cl
             return problem.status;
         }
     }
-    if (subcommand->question && !console.confirm(subcommand->question(options)))
+    const bool offline = subcommand->offlineFlag && options.has(subcommand->offlineFlag);
+    if (!offline && subcommand->question && !console.confirm(subcommand->question(options)))
         return Refused;
 
+    if (offline)
+        return subcommand->run({options, console, nullptr, clock}, nullptr);
     ExitStatus unavailable = NoAdapter;
     FtdiDriver* const driver = source(console, unavailable);
     if (!driver)
         return unavailable;
-    const Run run{options, console, *driver, clock};
+    const Run run{options, console, driver, clock};
     if (!subcommand->needsSensor)
         return subcommand->run(run, nullptr);
     // Before the question an interruption ends the program at once; from
@@ -151,7 +155,7 @@ int RunCommandLine(const Options& options, const DriverSource& source, Clock& cl
     ExitStatus status = station.open(options.port());
     // A sensor stuck in its bootloader identifies no more: the recovery
     // goes to it without.
-    if (status == Success && !options.has("--recover"))
+    if (status == Success && !options.has("--recover") && !subcommand->connectsItself)
         status = station.connect();
     if (status == Success)
         status = subcommand->run(run, &station);

@@ -66,11 +66,16 @@ bool Console::confirm(const QString& question)
     std::fputs(" [j/N] ", err_);
     std::fflush(err_);
     std::array<char, 64> answer{};
-    if (!std::fgets(answer.data(), static_cast<int>(answer.size()), in_))
+    if (!std::fgets(answer.data(), static_cast<int>(answer.size()), in_)) {
+        message(T("Nichts getan: der Sensor wurde nicht angesprochen."));
         return false;
+    }
     const QString reply = QString::fromLocal8Bit(answer.data()).trimmed().toLower();
-    return reply == QLatin1String("j") || reply == QLatin1String("ja") || reply == QLatin1String("y")
-           || reply == QLatin1String("yes");
+    const bool yes = reply == QLatin1String("j") || reply == QLatin1String("ja") || reply == QLatin1String("y")
+                     || reply == QLatin1String("yes");
+    if (!yes)
+        message(T("Nichts getan: der Sensor wurde nicht angesprochen."));
+    return yes;
 }
 
 void Console::progress(const QString& what, int done, int total)

@@ -69,6 +69,14 @@ Problem CheckFlash(const Options& options)
 // its bootloader, and is then handed the file as any other.
 ExitStatus Flash(const Run& run, Station* station)
 {
+    // --check: the file's checks have passed before any sensor is touched.
+    if (!station) {
+        FirmwareImage image;
+        ReadFirmwareFile(run.options.arguments[0], image);
+        run.console.result(Fill(T("Die Datei ist in Ordnung: %d Blöcke zu je 64 Bytes würden übertragen."),
+                                {BlockCount(image.application())}));
+        return Success;
+    }
     if (run.options.has("--recover"))
         EnterSetupMode(station->link(), station->handle());
     run.console.note(T("-> schalte Gerät in den Updatemodus !"));

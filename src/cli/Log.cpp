@@ -8,6 +8,8 @@
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 
 namespace kuvot::cli {
@@ -65,6 +67,7 @@ ExitStatus Log(const Run& run, Station* station)
     const int intervalMs = SamplingIntervalMs(*NumberIn(options.value("--interval"), 1, 10) - 1);
     const int samples = options.values.contains(QStringLiteral("--samples")) ? *NumberIn(options.value("--samples"), 1, 1000000) : -1;
 
+    run.console.result(T("Zeit (°C) / Summe / SummeTK / ADCTemp  /Q  #Datensatz"));
     std::uint16_t lastAdcTemp = InitialLastAdcTemp(rule);
     bool lastQ = false;
     int recordCount = 0;
@@ -91,7 +94,10 @@ ExitStatus Log(const Run& run, Station* station)
         if (recordCount == 0) {
             bytes = LoggerHeader(format, block.parameters.Ref1(), block.parameters.ADC_TempRef());
         } else {
-            run.console.result(LoggerLogLine(celsius, block.Summe, block.SummeTK, block.ADCTemp, qText, recordCount));
+            // The window's log line, after the time it was taken.
+            const QDateTime now = QDateTime::currentDateTime();
+            run.console.result(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate) + QLatin1Char(' ')
+                               + LoggerLogLine(celsius, block.Summe, block.SummeTK, block.ADCTemp, qText, recordCount));
             bytes = LoggerRecord(format,
                                  {QString::number(celsius), QString::number(block.Summe), QString::number(block.SummeTK),
                                   QString::number(block.ADCTemp), qText},

@@ -6,6 +6,7 @@
 #include "core/files/RegularFile.h"
 #include "core/settings/FileBytes.h"
 #include "core/settings/SettingsFile.h"
+#include "core/text/Fill.h"
 #include "core/text/Translate.h"
 
 #include <QFileInfo>
@@ -97,6 +98,36 @@ ExitStatus Load(const Run& run, Station* station)
     if (sent == Success)
         run.console.result(T("Die Einstellungen wurden übertragen!"));
     return sent;
+}
+
+// Compares without writing: each parameter the file gives otherwise than the
+// sensor holds it is one line, and any makes the run fail.
+ExitStatus Verify(const Run& run, Station* station)
+{
+    QString problem;
+    const std::optional<SettingsValues> values = SendableSettings(run.options.arguments[0], problem);
+    if (!values) {
+        run.console.message(problem);
+        return BadInputFile;
+    }
+    const std::optional<DeviceImage> image = ReadImage(*station);
+    if (!image)
+        return station->noAnswer();
+    int differences = 0;
+    for (std::size_t i = 0; i < kSettingsBytes.size(); ++i) {
+        const int held = (*image)[kSettingsBytes[i].field];
+        if (held == values->bytes[i])
+            continue;
+        run.console.result(Fill(T("%s: Sensor %d, Datei %d"), {QLatin1String(kSettingsBytes[i].key), held,
+                                                                 static_cast<int>(values->bytes[i])}));
+        ++differences;
+    }
+    if (differences > 0) {
+        run.console.message(Fill(T("%d Parameter weichen von der Datei ab."), {differences}));
+        return VerificationFailed;
+    }
+    run.console.note(T("Der Sensor hält die Einstellungen der Datei."));
+    return Success;
 }
 
 } // namespace kuvot::cli
