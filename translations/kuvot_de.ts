@@ -752,11 +752,6 @@ Sollen alle Einstellungen übertragen werden ?
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  --simulator-state schließt --simulator ein; eine Option, die der Befehl nicht kennt, wird abgelehnt.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>  130  durch SIGINT abgebrochen, 143 durch SIGTERM: der laufende Austausch wird beendet,
        der Sensor in den Betriebsmodus geschaltet (nach flash: im Bootloader, flash --recover);
        log endet so regulär mit 0
@@ -1004,6 +999,20 @@ Beispiel: kuvot report --out service-301.json
     </message>
     <message>
         <source>Zeit (°C) / Summe / SummeTK / ADCTemp  /Q  #Datensatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Erfassungsverzögerung des Sensors (Zelle 11) ist noch ein Versuchswert; den Abgleich wiederholen oder die Einstellungen neu laden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -q, --quiet            nur Ergebnisse und Fehler ausgeben
+  -v, --verbose          dazu die Ablaufzeilen (Kennungsbytes, Zellen, Bootloader)
+  -V                     wie --version
+  --                     Ende der Optionen
+Optionen dürfen vor oder nach dem Befehl stehen; Kurzoptionen lassen sich verbinden (-yq).
+--simulator-state schließt --simulator ein; eine Option, die der Befehl nicht kennt, wird abgelehnt.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

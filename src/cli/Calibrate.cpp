@@ -106,9 +106,13 @@ ExitStatus Delay(Station& station)
     DelayTrialHooks hooks;
     hooks.readAll = [&] { return ReadAllExchange(station.link(), station.handle(), station.buffer()); };
     const auto trial = DelayTrial(station.link(), [&station] { return station.handle(); }, station.buffer(), hooks);
-    // An interrupted trial measured only some codes: its choice is no choice.
-    if (station.link().stopped())
+    // An interrupted trial measured only some codes: its choice is no choice,
+    // and the sensor keeps the last code tried.
+    if (station.link().stopped()) {
+        console.message(T("Die Erfassungsverzögerung des Sensors (Zelle 11) ist noch ein Versuchswert; "
+                          "den Abgleich wiederholen oder die Einstellungen neu laden."));
         return NoAnswer;
+    }
     if (std::none_of(trial.begin(), trial.end(), [](const DelayMeasurement& m) { return m.has_value(); }))
         return station.noAnswer();
     const DelayChoice choice = ChooseDelays(trial, before);

@@ -36,7 +36,12 @@ QString CommonOptions()
              "  -y, --yes              ändernde Befehle ohne Rückfrage ausführen\n"
              "  -h, --help             diese Hilfe\n"
              "      --version          Version ausgeben\n")
-           + T("  --simulator-state schließt --simulator ein; eine Option, die der Befehl nicht kennt, wird abgelehnt.\n");
+           + T("  -q, --quiet            nur Ergebnisse und Fehler ausgeben\n"
+               "  -v, --verbose          dazu die Ablaufzeilen (Kennungsbytes, Zellen, Bootloader)\n"
+               "  -V                     wie --version\n"
+               "  --                     Ende der Optionen\n"
+               "Optionen dürfen vor oder nach dem Befehl stehen; Kurzoptionen lassen sich verbinden (-yq).\n"
+               "--simulator-state schließt --simulator ein; eine Option, die der Befehl nicht kennt, wird abgelehnt.\n");
 }
 
 QString ExitStatusTable()

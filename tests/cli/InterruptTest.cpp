@@ -61,7 +61,10 @@ TEST(Interrupt, CalibrationStopsBetweenExchangesAndTheSensorIsLeftRunning)
               QString::fromUtf8("Abgebrochen (SIGTERM): der laufende Austausch wurde beendet, der Befehl nicht zu Ende "
                                 "geführt; der Sensor ist wieder im Betriebsmodus, der Adapter geschlossen."));
     EXPECT_FALSE(run.err.contains("Keine oder falsche Antwort")) << "the silence was the tool's own";
-    EXPECT_EQ(Contents(QDir(state.path()).filePath("eeprom.bin")), cells) << "no delay was sent";
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8("(Zelle 11) ist noch ein Versuchswert"))) << run.err.toStdString();
+    QByteArray after = Contents(QDir(state.path()).filePath("eeprom.bin"));
+    after[11] = cells[11];
+    EXPECT_EQ(after, cells) << "no delay was sent; cell 11 holds at most a trial code";
     EXPECT_EQ(RunSimulated({"--simulator-state", state.path(), "info"}).status, 0);
 }
 
