@@ -761,10 +761,6 @@ Sollen alle Einstellungen übertragen werden ?
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>-q und -v schließen einander aus.</source>
         <translation type="unfinished"></translation>
     </message>

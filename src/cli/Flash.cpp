@@ -22,7 +22,7 @@ public:
     {
         if (line == T("Programmierung erfolgreich!\nBitte neu verbinden!"))
             console_.note(line);
-        else if (ended_ || line.startsWith(T("Fehler")))
+        else if (ended_ || line.startsWith(T("Fehler: %s").section(QLatin1Char('%'), 0, 0)))
             console_.message(line);
         else
             console_.trace(line);
