@@ -34,7 +34,10 @@ TEST(Flash, FlashedProgramInTheStateFolderMatchesTheHexFile)
 
     const ToolRun run = RunSimulated({"--simulator-state", state.path(), "--yes", "flash", files.qpath("KUVOT_2_4.hex")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("Update 100%")) << "plain progress lines without a terminal";
+    // Without a terminal: a line per tenth at most, the bar's end before the outcome.
+    EXPECT_LT(run.err.indexOf("Update 100%"), run.err.indexOf("Programmierung erfolgreich!")) << run.err.toStdString();
+    EXPECT_LE(run.err.count("Update "), 11) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("Block ")) << "the dialogue is trace, for -v";
     EXPECT_EQ(FileBytes(QDir(state.path()).filePath("flash.bin")), kuvot::test::FlashedImage(0, program));
 
     const ToolRun info = RunSimulated({"--simulator-state", state.path(), "info"});
