@@ -531,10 +531,6 @@ Commands:
         <translation>The file &quot;%1&quot; could not be saved.</translation>
     </message>
     <message>
-        <source>Die Datei %s kann nicht gelesen werden.</source>
-        <translation>The file %s cannot be read.</translation>
-    </message>
-    <message>
         <source>Die Einstellungen wurden übertragen!</source>
         <translation>The settings have been sent!</translation>
     </message>
@@ -677,20 +673,12 @@ I agree to this.
         <translation>Send ID and T.C. from the ID file and verify them</translation>
     </message>
     <message>
-        <source>Firmware aus einer Intel-HEX-Datei übertragen</source>
-        <translation>Flash the firmware from an Intel HEX file</translation>
-    </message>
-    <message>
         <source>ACHTUNG:
 Sollen alle Einstellungen übertragen werden ?
 </source>
         <translation>ATTENTION:
 Send all settings ?
 </translation>
-    </message>
-    <message>
-        <source>Die ID-Datei ist größer als %d MiB und wurde nicht gelesen.</source>
-        <translation>The ID file is larger than %d MiB and was not read.</translation>
     </message>
     <message>
         <source>------ Suche Ports ------</source>
@@ -819,10 +807,6 @@ The value entered is wrong!
     <message>
         <source> [j/N] </source>
         <translation> [y/N] </translation>
-    </message>
-    <message>
-        <source>Die Datei %s des Simulators lässt sich nicht lesen.</source>
-        <translation>The simulator&apos;s file %s cannot be read.</translation>
     </message>
     <message>
         <source>Die Datei %s ist kein Speicherabbild des Simulators: erwartet %d Bytes.</source>
@@ -1071,6 +1055,474 @@ Options:
     <message>
         <source>Abtastrate &quot;%1&quot; unbekannt: bitte einen Eintrag der Liste wählen.</source>
         <translation>Sampling interval &quot;%1&quot; unknown: please choose an entry from the list.</translation>
+    </message>
+    <message>
+        <source>Die Erfassungsverzögerung des Sensors (Zelle 11) ist noch ein Versuchswert; den Abgleich wiederholen oder die Einstellungen neu laden.</source>
+        <translation>The sensor&apos;s acquisition delay (cell 11) still holds a trial value; run the calibration again or load the settings again.</translation>
+    </message>
+    <message>
+        <source>Schreibe</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Die ID-Zellen 200 und 201 blieben wie sie waren (mit --with-id auch sie schreiben).</source>
+        <translation>The ID cells 200 and 201 were left as they were (--with-id writes them too).</translation>
+    </message>
+    <message>
+        <source>%d Zellen geschrieben und geprüft.</source>
+        <translation>%d cells written and verified.</translation>
+    </message>
+    <message>
+        <source>  -q, --quiet            nur Ergebnisse und Fehler ausgeben
+  -v, --verbose          dazu die Ablaufzeilen (Kennungsbytes, Zellen, Bootloader)
+  -V                     wie --version
+  --                     Ende der Optionen
+Optionen dürfen vor oder nach dem Befehl stehen; Kurzoptionen lassen sich verbinden (-yq).
+--simulator-state schließt --simulator ein; eine Option, die der Befehl nicht kennt, wird abgelehnt.
+</source>
+        <translation>  -q, --quiet            print only results and errors
+  -v, --verbose          also the trace lines (identity bytes, cells, bootloader)
+  -V                     same as --version
+  --                     end of the options
+Options may stand before or after the command; short options can be combined (-yq).
+--simulator-state implies --simulator; an option the command does not take is refused.
+</translation>
+    </message>
+    <message>
+        <source>  130  durch SIGINT abgebrochen, 143 durch SIGTERM: der laufende Austausch wird beendet,
+       der Sensor in den Betriebsmodus geschaltet (nach flash: im Bootloader, flash --recover);
+       log endet so regulär mit 0
+  3 gilt auch für einen belegten Zustandsordner, 6 auch für eine Ausgabedatei oder einen
+  Zustandsordner, die sich nicht verwenden lassen.
+</source>
+        <translation>  130  interrupted by SIGINT, 143 by SIGTERM: the exchange under way is finished,
+       the sensor switched to its operating mode (after flash: in its bootloader, flash --recover);
+       log ends this way regularly with 0
+  3 also stands for a state folder in use, 6 also for an output file or a
+  state folder that cannot be used.
+</translation>
+    </message>
+    <message>
+        <source>Option %s gehört nicht zu %s.</source>
+        <translation>Option %s does not belong to %s.</translation>
+    </message>
+    <message>
+        <source>Nichts getan: der Sensor wurde nicht angesprochen.</source>
+        <translation>Nothing done: the sensor was not addressed.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in Ordnung: %d Blöcke zu je 64 Bytes würden übertragen.</source>
+        <translation>The file is fine: %d blocks of 64 bytes each would be sent.</translation>
+    </message>
+    <message>
+        <source>Der Sensor wartet in seinem Bootloader auf ein Programm. Wiederherstellen mit: kuvot --yes flash --recover %s</source>
+        <translation>The sensor waits in its bootloader for a program. Recover with: kuvot --yes flash --recover %s</translation>
+    </message>
+    <message>
+        <source>Die Adapter lassen sich nicht auflisten.</source>
+        <translation>The adapters cannot be listed.</translation>
+    </message>
+    <message>
+        <source>Zeit (°C) / Summe / SummeTK / ADCTemp  /Q  #Datensatz</source>
+        <translation>Time (°C) / Sum / Sum T.C. / ADCTemp  /Q  #record</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet (%s): %d Datensätze in %s.</source>
+        <translation>Recording ended (%s): %d records in %s.</translation>
+    </message>
+    <message>
+        <source>-q und -v schließen einander aus.</source>
+        <translation>-q and -v exclude each other.</translation>
+    </message>
+    <message>
+        <source>keine oder falsche Antwort vom Gerät</source>
+        <translation>no or a wrong answer from the device</translation>
+    </message>
+    <message>
+        <source>report verlangt --out FILE.</source>
+        <translation>report requires --out FILE.</translation>
+    </message>
+    <message>
+        <source>der Sensor hat sich nicht gemeldet</source>
+        <translation>the sensor did not identify itself</translation>
+    </message>
+    <message>
+        <source>Nicht jeder Schritt gelang; der Bericht sagt, welcher nicht.</source>
+        <translation>Not every step succeeded; the report says which did not.</translation>
+    </message>
+    <message>
+        <source>%s: Sensor %d, Datei %d</source>
+        <translation>%s: sensor %d, file %d</translation>
+    </message>
+    <message>
+        <source>%d Parameter weichen von der Datei ab.</source>
+        <translation>%d parameters differ from the file.</translation>
+    </message>
+    <message>
+        <source>Der Sensor hält die Einstellungen der Datei.</source>
+        <translation>The sensor holds the settings of the file.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen (%s): die Übertragung der Firmware ist unvollständig, der Sensor wartet in seinem Bootloader auf ein Programm. Wiederherstellen mit: kuvot --yes flash --recover DATEI.hex</source>
+        <translation>Interrupted (%s): the firmware transfer is incomplete, the sensor waits in its bootloader for a program. Recover with: kuvot --yes flash --recover FILE.hex</translation>
+    </message>
+    <message>
+        <source>Abgebrochen (%s): der laufende Austausch wurde beendet, der Befehl nicht zu Ende geführt; der Sensor ist wieder im Betriebsmodus, der Adapter geschlossen.</source>
+        <translation>Interrupted (%s): the exchange under way was finished, the command was not completed; the sensor is back in its operating mode, the adapter closed.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen (%s): der Sensor wurde nicht angesprochen.</source>
+        <translation>Interrupted (%s): the sensor was not addressed.</translation>
+    </message>
+    <message>
+        <source>Die EEPROM-Zellen 0-253 des Sensors mit dem Inhalt von &quot;%s&quot; überschreiben?</source>
+        <translation>Overwrite the sensor&apos;s EEPROM cells 0-253 with the contents of &quot;%s&quot;?</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Adapter: Port-ID, Tabulator, Chip-Typ. Ohne Adapter gibt es
+keine Ausgabe und den Status 0.
+  --json  ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot list --json
+</source>
+        <translation>One line per adapter: port ID, tab, chip type. Without an adapter there is
+no output and the status is 0.
+  --json  one JSON object (layout in the README)
+
+Example: kuvot list --json
+</translation>
+    </message>
+    <message>
+        <source>Firmware, benötigte Manager-Version, Hardware-ID und ob dieser Manager passt.
+  --json  ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot --port 305419896 info
+</source>
+        <translation>Firmware, required manager version, hardware ID and whether this manager fits.
+  --json  one JSON object (layout in the README)
+
+Example: kuvot --port 305419896 info
+</translation>
+    </message>
+    <message>
+        <source>Eine Zeile NAME=WERT je Parameter und Messwert, roh.
+  --json  ein JSON-Objekt, dazu entschlüsselt mit Einheit: Temperatur in °C,
+          Verzögerungen in µs, Mindestzeit in ms, Ausgangsspannung in V
+
+Beispiel: kuvot read --json &gt; sensor.json
+</source>
+        <translation>One line NAME=VALUE per parameter and measurement, raw.
+  --json  one JSON object, also decoded with the unit: temperature in °C,
+          delays in µs, minimum time in ms, output voltage in V
+
+Example: kuvot read --json &gt; sensor.json
+</translation>
+    </message>
+    <message>
+        <source>Die vier Zähler: Updates, Abgleich RefMax, Abgleich RefMin, Abgleich Poti.
+  --json  ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot counters
+</source>
+        <translation>The four counters: updates, RefMax calibrations, RefMin calibrations, pot calibrations.
+  --json  one JSON object (layout in the README)
+
+Example: kuvot counters
+</translation>
+    </message>
+    <message>
+        <source>FILE.ini  Einstellungsdatei (Windows-1252, CR LF); ihre fremden Zeilen bleiben.
+Das Ziel wird geprüft, bevor der Adapter geöffnet wird.
+
+Beispiel: kuvot save linie-7.ini
+</source>
+        <translation>FILE.ini  settings file (Windows-1252, CR LF); its foreign lines stay.
+The target is checked before the adapter is opened.
+
+Example: kuvot save line-7.ini
+</translation>
+    </message>
+    <message>
+        <source>FILE.ini  mit Abschnitt [KUVOT] und allen elf Parametern, jeder im Bereich
+          seines Editors; sonst wird nichts gesendet (Status 6).
+
+Beispiel: kuvot --yes load linie-7.ini
+</source>
+        <translation>FILE.ini  with the section [KUVOT] and all eleven parameters, each in the range
+          of its editor; otherwise nothing is sent (status 6).
+
+Example: kuvot --yes load line-7.ini
+</translation>
+    </message>
+    <message>
+        <source>Parameter des Geräts mit einer Datei vergleichen, ohne zu schreiben</source>
+        <translation>Compare the device&apos;s parameters with a file, without writing</translation>
+    </message>
+    <message>
+        <source>FILE.ini  wie bei load. Jede Abweichung eine Zeile NAME: Sensor X, Datei Y;
+          Status 5, wenn es eine gibt.
+
+Beispiel: kuvot verify linie-7.ini || echo abweichend
+</source>
+        <translation>FILE.ini  as for load. Each difference a line NAME: sensor X, file Y;
+          status 5 when there is one.
+
+Example: kuvot verify line-7.ini || echo different
+</translation>
+    </message>
+    <message>
+        <source>  ref      beide Referenzwerte, erst der untere, dann der obere
+  ref-min  nur der untere Referenzwert
+  ref-max  nur der obere Referenzwert
+  gain     Verstärkung: die drei Potis, danach beide Referenzwerte (einige s)
+  delay    Erfassungsverzögerung: vier Codes je 1 s, die besten gesendet
+
+Beispiel: kuvot --yes calibrate ref
+</source>
+        <translation>  ref      both reference values, the lower one first, then the upper one
+  ref-min  only the lower reference value
+  ref-max  only the upper reference value
+  gain     gain: the three pots, then both reference values (a few s)
+  delay    acquisition delay: four codes of 1 s each, the best ones sent
+
+Example: kuvot --yes calibrate ref
+</translation>
+    </message>
+    <message>
+        <source>  --interval S   Sekunden zwischen zwei Messungen, 1-10
+  --rule up|down|change
+                 speichern, wenn die Temperatur steigt, fällt oder sich
+                 ändert, und bei jedem Wechsel des Ausgangs
+  --csv FILE     CSV-Datei (Windows-1252, CR LF), an die angehängt wird
+  --ascii FILE   ebenso als ASCII-Datei
+  --samples N    nach N Messungen enden; ohne: bis Strg-C (Status 0)
+Auf stdout eine Kopfzeile und je Datensatz eine Zeile mit Zeitstempel.
+
+Beispiel: kuvot log --interval 5 --rule change --csv nacht.csv --samples 720
+</source>
+        <translation>  --interval S   seconds between two measurements, 1-10
+  --rule up|down|change
+                 record when the temperature rises, falls or
+                 changes, and at every change of the output
+  --csv FILE     CSV file (Windows-1252, CR LF) that is appended to
+  --ascii FILE   the same as an ASCII file
+  --samples N    end after N measurements; without: until Ctrl-C (status 0)
+On stdout a header line and a line with a time stamp per record.
+
+Example: kuvot log --interval 5 --rule change --csv night.csv --samples 720
+</translation>
+    </message>
+    <message>
+        <source>Ohne Option eine Zeile je Zelle.
+  --out FILE  alle Zellen in FILE: 256 Bytes roh, als Intel-HEX bei Endung .hex
+  --json      ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot dump --out sensor-301.bin
+</source>
+        <translation>Without an option one line per cell.
+  --out FILE  all cells into FILE: 256 bytes raw, as Intel HEX for the ending .hex
+  --json      one JSON object (layout in the README)
+
+Example: kuvot dump --out sensor-301.bin
+</translation>
+    </message>
+    <message>
+        <source>EEPROM-Zellen 0-253 aus einem Speicherabbild schreiben und prüfen</source>
+        <translation>Write EEPROM cells 0-253 from a memory image and verify them</translation>
+    </message>
+    <message>
+        <source>FILE  ein Abbild von dump --out: 256 Bytes roh oder Intel-HEX (.hex) mit allen
+      Zellen; jede geschriebene Zelle wird zurückgelesen.
+  --with-id  auch die ID-Zellen 200 und 201 schreiben; ohne bleiben sie, so
+             dass ein Abbild keinem anderen Sensor seine ID gibt
+
+Beispiel: kuvot --yes restore sensor-301.bin
+</source>
+        <translation>FILE  an image from dump --out: 256 bytes raw or Intel HEX (.hex) with all
+      cells; every cell written is read back.
+  --with-id  also write the ID cells 200 and 201; without it they stay, so
+             that an image gives no other sensor its ID
+
+Example: kuvot --yes restore sensor-301.bin
+</translation>
+    </message>
+    <message>
+        <source>CELL  0-255, dezimal oder mit 0x hexadezimal
+  --json  ein JSON-Objekt (Aufbau im README)
+
+Beispiel: kuvot peek 0x1E
+</source>
+        <translation>CELL  0-255, decimal or hexadecimal with 0x
+  --json  one JSON object (layout in the README)
+
+Example: kuvot peek 0x1E
+</translation>
+    </message>
+    <message>
+        <source>CELL   0-253 (254 und 255 sind die Lese- und Befehlsadresse)
+VALUE  0-255; beide dezimal oder mit 0x. Die Zelle wird zurückgelesen.
+
+Beispiel: kuvot --yes poke 30 77
+</source>
+        <translation>CELL   0-253 (254 and 255 are the read and command addresses)
+VALUE  0-255; both decimal or with 0x. The cell is read back.
+
+Example: kuvot --yes poke 30 77
+</translation>
+    </message>
+    <message>
+        <source>ID  0-65535
+  --id-file FILE  JSON-ID-Datei mit dem Eintrag der ID (TK daraus, wenn er da ist)
+
+Beispiel: kuvot --yes set-id 301 --id-file ids.json
+</source>
+        <translation>ID  0-65535
+  --id-file FILE  JSON ID file with the ID&apos;s entry (the T.C. from it, when given)
+
+Example: kuvot --yes set-id 301 --id-file ids.json
+</translation>
+    </message>
+    <message>
+        <source>Firmware aus einer Intel-HEX-Datei übertragen (--recover: Sensor im Bootloader)</source>
+        <translation>Flash the firmware from an Intel HEX file (--recover: sensor in its bootloader)</translation>
+    </message>
+    <message>
+        <source>FILE.hex  Intel-HEX; der Name enthält KUVO und endet auf .hex
+  --check    nur die Datei prüfen und die Blockzahl nennen, ohne Sensor
+  --recover  einen Sensor programmieren, der nach einem abgebrochenen Update
+             in seinem Bootloader wartet und sich nicht mehr meldet
+
+Beispiel: kuvot --yes flash KUVOT_V24.hex
+</source>
+        <translation>FILE.hex  Intel HEX; the name contains KUVO and ends in .hex
+  --check    only check the file and name the number of blocks, no sensor
+  --recover  program a sensor that waits in its bootloader after an interrupted
+             firmware update and no longer identifies itself
+
+Example: kuvot --yes flash KUVOT_V24.hex
+</translation>
+    </message>
+    <message>
+        <source>Servicebericht als JSON-Dokument schreiben</source>
+        <translation>Write a service report as a JSON document</translation>
+    </message>
+    <message>
+        <source>  --out FILE  ein JSON-Dokument für den Service: Version des Programms, Port-ID,
+              Kennung, Versionsprüfung, Parameter und Messwerte, Zähler und
+              256 Zellen; ein Schritt, der nicht gelang, steht mit Grund darin
+
+Beispiel: kuvot report --out service-301.json
+</source>
+        <translation>  --out FILE  one JSON document for support: the program&apos;s version, port ID,
+              identity, version check, parameters and measurements, counters and
+              256 cells; a step that failed is in it with its reason
+
+Example: kuvot report --out service-301.json
+</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei (Gerät, FIFO oder Socket)</source>
+        <translation>it is not a regular file (device, FIFO or socket)</translation>
+    </message>
+    <message>
+        <source>die Datei oder ihr Ordner existiert nicht</source>
+        <translation>the file or its folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>die Datei darf nicht weiter wachsen</source>
+        <translation>the file may not grow any further</translation>
+    </message>
+    <message>
+        <source>sie ist größer als %s</source>
+        <translation>it is larger than %s</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; kann nicht gelesen werden: %s.</source>
+        <translation>The file &quot;%s&quot; cannot be read: %s.</translation>
+    </message>
+    <message>
+        <source>der Ordner &quot;%s&quot; existiert nicht</source>
+        <translation>the folder &quot;%s&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; ist kein Ordner</source>
+        <translation>&quot;%s&quot; is not a folder</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung im Ordner &quot;%s&quot;</source>
+        <translation>no permission in the folder &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; kann nicht geschrieben werden: %s.</source>
+        <translation>The file &quot;%s&quot; cannot be written: %s.</translation>
+    </message>
+    <message>
+        <source>%d Bytes</source>
+        <translation>%d bytes</translation>
+    </message>
+    <message>
+        <source>Der Dateiname muss &quot;KUVO&quot; enthalten und auf &quot;.hex&quot; enden.</source>
+        <translation>The file name must contain &quot;KUVO&quot; and end in &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Zeile %d: %s</source>
+        <translation>Line %d: %s</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; hat %d Bytes, ein Speicherabbild hat 256.</source>
+        <translation>The file &quot;%s&quot; has %d bytes; a memory image has 256.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; ist keine gültige Intel-HEX-Datei.</source>
+        <translation>The file &quot;%s&quot; is not a valid Intel HEX file.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; gibt Zelle %d nicht an.</source>
+        <translation>The file &quot;%s&quot; does not give cell %d.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; enthält Daten nach Zelle 255.</source>
+        <translation>The file &quot;%s&quot; holds data beyond cell 255.</translation>
+    </message>
+    <message>
+        <source>Die ID-Datei &quot;%s&quot; ist keine gültige JSON-Datei.</source>
+        <translation>The ID file &quot;%s&quot; is not a valid JSON file.</translation>
+    </message>
+    <message>
+        <source>Die ID-Datei &quot;%s&quot; enthält keine Liste &quot;IDS&quot;.</source>
+        <translation>The ID file &quot;%s&quot; holds no &quot;IDS&quot; list.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%s&quot; enthält keinen Abschnitt [KUVOT] mit Einstellungen.</source>
+        <translation>The file &quot;%s&quot; holds no [KUVOT] section with settings.</translation>
+    </message>
+    <message>
+        <source>In der Datei &quot;%s&quot; fehlt der Schlüssel %s.</source>
+        <translation>In the file &quot;%s&quot;, the key %s is missing.</translation>
+    </message>
+    <message>
+        <source>In der Datei &quot;%s&quot; liegt %s=%s nicht im Bereich %d-%d.</source>
+        <translation>In the file &quot;%s&quot;, %s=%s is not in the range %d-%d.</translation>
+    </message>
+    <message>
+        <source>Der simulierte Sensor in &quot;%1&quot; ist belegt: ein anderes Programm arbeitet mit ihm.</source>
+        <translation>The simulated sensor in &quot;%1&quot; is in use: another program is working with it.</translation>
     </message>
 </context>
 <context>

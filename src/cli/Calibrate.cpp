@@ -19,7 +19,7 @@ namespace {
 ExitStatus ReferenceStepRun(Station& station, const ReferenceStep& step)
 {
     Console& console = station.console();
-    console.message(T(step.startLine));
+    console.note(T(step.startLine));
     const ReferenceOutcome outcome =
         ReferenceExchange(station.link(), station.handle(), step.command, station.buffer());
     ExitStatus status = Failed;
@@ -63,7 +63,7 @@ ExitStatus Gain(Station& station)
     ExitStatus status = Success;
     switch (GainCommand(station.link(), station.handle(), station.buffer())) {
     case GainCommandResult::Accepted:
-        console.message(T("-> Abgleich für Verstärkung wird ausgeführt !"));
+        console.note(T("-> Abgleich für Verstärkung wird ausgeführt !"));
         break;
     case GainCommandResult::Refused:
     case GainCommandResult::LinkNotOpen:
@@ -72,7 +72,7 @@ ExitStatus Gain(Station& station)
     }
     ExitStatus references = Success;
     ExitStatus connected = Success;
-    GainFollowUp(station.clock(), {[&] { console.message(T("Abgleich fertig !")); },
+    GainFollowUp(station.clock(), {[&] { console.note(T("Abgleich fertig !")); },
                                    [&] { references = BothReferences(station); },
                                    [&] { connected = station.connect(); }});
     if (connected != Success)
@@ -99,20 +99,27 @@ ExitStatus Delay(Station& station)
     std::optional<DeviceImage> image = ReadImage(station);
     if (!image)
         return station.noAnswer();
-    console.message(T("Kalibrierung läuft, bitte warten...."));
+    console.note(T("Kalibrierung läuft, bitte warten...."));
     const std::array<int, kChannels> before{WaitAcqField(image->ucWaitACQtime(), 0),
                                             WaitAcqField(image->ucWaitACQtime(), 1),
                                             WaitAcqField(image->ucWaitACQtime(), 2)};
     DelayTrialHooks hooks;
     hooks.readAll = [&] { return ReadAllExchange(station.link(), station.handle(), station.buffer()); };
     const auto trial = DelayTrial(station.link(), [&station] { return station.handle(); }, station.buffer(), hooks);
+    // An interrupted trial measured only some codes: its choice is no choice,
+    // and the sensor keeps the last code tried.
+    if (station.link().stopped()) {
+        console.message(T("Die Erfassungsverzögerung des Sensors (Zelle 11) ist noch ein Versuchswert; "
+                          "den Abgleich wiederholen oder die Einstellungen neu laden."));
+        return NoAnswer;
+    }
     if (std::none_of(trial.begin(), trial.end(), [](const DelayMeasurement& m) { return m.has_value(); }))
         return station.noAnswer();
     const DelayChoice choice = ChooseDelays(trial, before);
     (*image)[Field::ucWaitACQtime] = PackedDelays(choice.codes);
     if (const ExitStatus sent = SendImage(station, *image); sent != Success)
         return sent;
-    console.message(T("Kalibrierung beendet, Werte sind übertragen"));
+    console.note(T("Kalibrierung beendet, Werte sind übertragen"));
     for (const QString& line : choice.lines)
         console.result(line);
     return Success;

@@ -1,9 +1,12 @@
 #include "cli/CommandLine.h"
 
+#include "cli/Interruption.h"
 #include "cli/Subcommands.h"
 #include "core/text/Fill.h"
 #include "core/text/Language.h"
 #include "core/text/Translate.h"
+
+#include <algorithm>
 
 namespace kuvot::cli {
 
@@ -35,7 +38,13 @@ QString CommonOptions()
              "  -h, --help             diese Hilfe\n"
              "      --version          Version ausgeben\n")
            + Fill(T("      --lang SPRACHE     Sprache der Texte: %s (ohne: die des Systems)\n"),
-                  {Languages().join(QLatin1Char('|'))});
+                  {Languages().join(QLatin1Char('|'))})
+           + T("  -q, --quiet            nur Ergebnisse und Fehler ausgeben\n"
+               "  -v, --verbose          dazu die Ablaufzeilen (Kennungsbytes, Zellen, Bootloader)\n"
+               "  -V                     wie --version\n"
+               "  --                     Ende der Optionen\n"
+               "Optionen dürfen vor oder nach dem Befehl stehen; Kurzoptionen lassen sich verbinden (-yq).\n"
+               "--simulator-state schließt --simulator ein; eine Option, die der Befehl nicht kennt, wird abgelehnt.\n");
 }
 
 QString ExitStatusTable()
@@ -48,7 +57,27 @@ QString ExitStatusTable()
              "  4  keine oder falsche Antwort vom Gerät\n"
              "  5  Prüfung fehlgeschlagen\n"
              "  6  Eingabedatei fehlerhaft\n"
-             "  7  abgelehnt (Nein, oder ohne Terminal kein --yes)\n");
+             "  7  abgelehnt (Nein, oder ohne Terminal kein --yes)\n")
+           + T("  130  durch SIGINT abgebrochen, 143 durch SIGTERM: der laufende Austausch wird beendet,\n"
+               "       der Sensor in den Betriebsmodus geschaltet (nach flash: im Bootloader, flash --recover);\n"
+               "       log endet so regulär mit 0\n"
+               "  3 gilt auch für einen belegten Zustandsordner, 6 auch für eine Ausgabedatei oder einen\n"
+               "  Zustandsordner, die sich nicht verwenden lassen.\n");
+}
+
+// The first option given that the subcommand does not take, or empty.
+QString ForeignOption(const Options& options, const Subcommand& subcommand)
+{
+    QStringList given(options.flags.cbegin(), options.flags.cend());
+    given += options.values.keys();
+    given.sort();
+    for (const QString& option : given) {
+        const bool own = std::any_of(subcommand.ownOptions.begin(), subcommand.ownOptions.end(),
+                                     [&option](const char* name) { return option == QLatin1String(name); });
+        if (!own && !IsGlobalOption(option))
+            return option;
+    }
+    return {};
 }
 
 ExitStatus UsageProblem(Console& console, const QString& problem)
@@ -67,7 +96,8 @@ QString HelpText(const QString& name)
         if (!subcommand)
             return {};
         return T("Aufruf: ") + Synopsis(*subcommand) + QStringLiteral("\n\n") + T(subcommand->summary)
-               + QStringLiteral("\n\n") + CommonOptions() + QLatin1Char('\n') + ExitStatusTable();
+               + QStringLiteral(".\n\n") + T(subcommand->details) + QLatin1Char('\n') + CommonOptions()
+               + QLatin1Char('\n') + ExitStatusTable();
     }
     QString text = T("Aufruf: kuvot [OPTIONS] BEFEHL [ARGUMENTE]\n\n"
                      "Einstellungen eines KUVOT-Sensors über einen USB-Adapter, ohne Fenster.\n\n"
@@ -79,6 +109,11 @@ QString HelpText(const QString& name)
 }
 
 int RunCommandLine(const Options& options, FtdiDriver& driver, Clock& clock, Console& console)
+{
+    return RunCommandLine(options, [&driver](Console&, ExitStatus&) { return &driver; }, clock, console);
+}
+
+int RunCommandLine(const Options& options, const DriverSource& source, Clock& clock, Console& console)
 {
     if (options.subcommand.isEmpty()) {
         if (options.has("--help")) {
@@ -96,6 +131,9 @@ int RunCommandLine(const Options& options, FtdiDriver& driver, Clock& clock, Con
     }
     if (options.arguments.size() != subcommand->arguments)
         return UsageProblem(console, T("Aufruf: ") + Synopsis(*subcommand));
+    if (const QString option = ForeignOption(options, *subcommand); !option.isEmpty())
+        return UsageProblem(console, Fill(T("Option %s gehört nicht zu %s."), {option, options.subcommand})
+                                         + QLatin1Char('\n') + T("Aufruf: ") + Synopsis(*subcommand));
     if (subcommand->check) {
         const Problem problem = subcommand->check(options);
         if (problem.status == UsageError)
@@ -105,18 +143,35 @@ int RunCommandLine(const Options& options, FtdiDriver& driver, Clock& clock, Con
             return problem.status;
         }
     }
-    if (subcommand->question && !console.confirm(subcommand->question(options)))
+    const bool offline = subcommand->offlineFlag && options.has(subcommand->offlineFlag);
+    if (!offline && subcommand->question && !console.confirm(subcommand->question(options)))
         return Refused;
 
+    if (offline)
+        return subcommand->run({options, console, nullptr, clock}, nullptr);
+    ExitStatus unavailable = NoAdapter;
+    FtdiDriver* const driver = source(console, unavailable);
+    if (!driver)
+        return unavailable;
     const Run run{options, console, driver, clock};
     if (!subcommand->needsSensor)
         return subcommand->run(run, nullptr);
-    Station station(driver, clock, console);
-    if (const ExitStatus opened = station.open(options.port()); opened != Success)
-        return opened;
-    if (const ExitStatus connected = station.connect(); connected != Success)
-        return connected;
-    return subcommand->run(run, &station);
+    // Before the question an interruption ends the program at once; from
+    // here on the sensor is put back first.
+    WatchInterruptions();
+    Station station(*driver, clock, console);
+    ExitStatus status = station.open(options.port());
+    // A sensor stuck in its bootloader identifies no more: the recovery
+    // goes to it without.
+    if (status == Success && !options.has("--recover") && !subcommand->connectsItself)
+        status = station.connect();
+    if (status == Success)
+        status = subcommand->run(run, &station);
+    station.finish();
+    if (!Interrupted() || subcommand->endsWhenInterrupted)
+        return status;
+    console.message(station.interruptionLine());
+    return InterruptedStatus();
 }
 
 } // namespace kuvot::cli

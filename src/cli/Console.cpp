@@ -17,19 +17,40 @@ void WriteLine(std::FILE* file, const QString& line)
 }
 } // namespace
 
-Console::Console(std::FILE* out, std::FILE* err, std::FILE* in, bool terminal, bool assumeYes)
-    : out_(out), err_(err), in_(in), terminal_(terminal), assumeYes_(assumeYes)
+Console::Console(std::FILE* out, std::FILE* err, std::FILE* in, bool terminal, bool assumeYes, Verbosity verbosity)
+    : out_(out), err_(err), in_(in), terminal_(terminal), assumeYes_(assumeYes), verbosity_(verbosity)
 {
+}
+
+void Console::write(std::FILE* file, const QString& line)
+{
+    if (barOpen_) {
+        std::fputc('\n', err_);
+        barOpen_ = false;
+    }
+    WriteLine(file, line);
 }
 
 void Console::result(const QString& line)
 {
-    WriteLine(out_, line);
+    write(out_, line);
 }
 
 void Console::message(const QString& line)
 {
-    WriteLine(err_, line);
+    write(err_, line);
+}
+
+void Console::note(const QString& line)
+{
+    if (verbosity_ != Verbosity::Quiet)
+        write(err_, line);
+}
+
+void Console::trace(const QString& line)
+{
+    if (verbosity_ == Verbosity::Verbose)
+        write(err_, line);
 }
 
 bool Console::confirm(const QString& question)
@@ -45,30 +66,37 @@ bool Console::confirm(const QString& question)
     std::fputs(T(" [j/N] ").toLocal8Bit().constData(), err_);
     std::fflush(err_);
     std::array<char, 64> answer{};
-    if (!std::fgets(answer.data(), static_cast<int>(answer.size()), in_))
+    if (!std::fgets(answer.data(), static_cast<int>(answer.size()), in_)) {
+        message(T("Nichts getan: der Sensor wurde nicht angesprochen."));
         return false;
+    }
     const QString reply = QString::fromLocal8Bit(answer.data()).trimmed().toLower();
-    return reply == QLatin1String("j") || reply == QLatin1String("ja") || reply == QLatin1String("y")
-           || reply == QLatin1String("yes");
+    const bool yes = reply == QLatin1String("j") || reply == QLatin1String("ja") || reply == QLatin1String("y")
+                     || reply == QLatin1String("yes");
+    if (!yes)
+        message(T("Nichts getan: der Sensor wurde nicht angesprochen."));
+    return yes;
 }
 
 void Console::progress(const QString& what, int done, int total)
 {
-    if (total <= 0)
+    if (total <= 0 || verbosity_ == Verbosity::Quiet)
         return;
     if (terminal_) {
         const int filled = done * kBarWidth / total;
         std::fprintf(err_, "\r%s [%s%s] %3d%%", what.toLocal8Bit().constData(), QByteArray(filled, '#').constData(),
                      QByteArray(kBarWidth - filled, '.').constData(), done * 100 / total);
+        barOpen_ = done != total;
         if (done == total)
             std::fputc('\n', err_);
         std::fflush(err_);
         return;
     }
+    // One line per tenth, each tenth once, whatever order the steps come in.
     const int tenth = done * 10 / total;
-    if (tenth == lastTenth_)
+    if (tenth <= lastTenth_)
         return;
-    lastTenth_ = tenth;
+    lastTenth_ = tenth == 10 ? -1 : tenth;
     message(QStringLiteral("%1 %2%").arg(what).arg(tenth * 10));
 }
 

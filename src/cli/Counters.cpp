@@ -1,3 +1,4 @@
+#include "cli/JsonOutput.h"
 #include "cli/Subcommands.h"
 
 #include "core/calibration/CounterRead.h"
@@ -11,11 +12,21 @@ namespace kuvot::cli {
 ExitStatus Counters(const Run& run, Station* station)
 {
     ExitStatus status = Success;
-    for (const CounterRow& row : kCounters) {
-        if (const auto value = CounterRead(station->link(), station->handle(), row.cell, station->buffer()))
-            run.console.result(Fill(T(row.line), {*value}));
+    std::array<std::optional<int>, std::size(kCounters)> counts;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (const auto value = CounterRead(station->link(), station->handle(), kCounters[i].cell, station->buffer()))
+            counts[i] = *value;
         else
             status = NoAnswer;
+    }
+    if (run.options.has("--json")) {
+        QJsonObject document = JsonDocument("counters", station->portId());
+        document.insert("counters", CountersJson(counts));
+        PrintJson(run.console, document);
+    } else {
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (counts[i])
+                run.console.result(Fill(T(kCounters[i].line), {*counts[i]}));
     }
     if (status != Success)
         station->noAnswer();

@@ -27,14 +27,19 @@ std::optional<DeviceImage> ReadImage(Station& station)
 
 ExitStatus SendImage(Station& station, const DeviceImage& image)
 {
+    // After an interruption no write would go out: nothing to report on.
+    if (station.link().stopped())
+        return NoAnswer;
     Console& console = station.console();
     SendAllHooks hooks;
-    hooks.passStart = [&] { console.message(T("Übertrage die Einstellungen...")); };
+    hooks.passStart = [&] { console.note(T("Übertrage die Einstellungen...")); };
     hooks.cellSent = [&](int cell) { console.progress(T("Übertrage"), cell + 1, static_cast<int>(kDeviceImageSize)); };
-    hooks.afterWrites = [&] { console.message(T("Prüfe die Übertragung...")); };
+    hooks.afterWrites = [&] { console.note(T("Prüfe die Übertragung...")); };
     hooks.readBack = [&] { return ReadAllExchange(station.link(), station.handle(), station.buffer()); };
     const SendAllOutcome outcome =
         SendAllExchange(station.link(), [&station] { return station.handle(); }, image, station.buffer(), hooks);
+    if (station.link().stopped())
+        return NoAnswer;
     if (!outcome.done) {
         console.message(T("Fehler beim Auslesen der Einstellungen!"));
         return NoAnswer;

@@ -1,3 +1,4 @@
+#include "cli/JsonOutput.h"
 #include "cli/Subcommands.h"
 
 #include "core/device/ConnectExchange.h"
@@ -18,6 +19,14 @@ ExitStatus Info(const Run& run, Station* station)
     if (result.status == AnswerStatus::BadChecksum)
         return station->transmissionFault();
 
+    if (run.options.has("--json")) {
+        QJsonObject document = JsonDocument("info", station->portId());
+        document.insert("identity", IdentityJson(answer[0], identity.hardwareId, answer[3]));
+        document.insert("compatible", ManagerVersionFits(answer[3]));
+        document.insert("versionCheck", QJsonArray::fromStringList(VersionCheckLines(answer[0], answer[3])));
+        PrintJson(run.console, document);
+        return Success;
+    }
     run.console.result(T("Firmware: ") + FirmwareVersionText(answer[0]));
     run.console.result(T("Benötigte Manager-Version: ") + RequiredVersionText(answer[3]));
     run.console.result(T("Hardware-ID: ") + HardwareIdText(identity.hardwareId));

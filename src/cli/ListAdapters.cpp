@@ -1,3 +1,4 @@
+#include "cli/JsonOutput.h"
 #include "cli/Subcommands.h"
 
 #include "core/text/Fill.h"
@@ -21,35 +22,41 @@ QString ChipName(unsigned type)
 
 // Every adapter the driver lists, with the reason when one cannot be used,
 // so that a technician sees a missing access right as well as a wrong chip.
+// None attached is no error: the list is empty.
 ExitStatus ListAdapters(const Run& run, Station*)
 {
-    AdapterLink link(run.driver, run.clock);
+    AdapterLink link(*run.driver, run.clock);
     unsigned count = 0;
-    if (run.driver.createDeviceInfoList(count) != FtOk)
-        count = 0;
-    int usable = 0;
+    if (run.driver->createDeviceInfoList(count) != FtOk) {
+        const std::string problem = run.driver->lastProblem();
+        run.console.message(problem.empty() ? T("Die Adapter lassen sich nicht auflisten.")
+                                            : T(QString::fromStdString(problem)));
+        return NoAdapter;
+    }
+    QJsonArray adapters;
     for (unsigned index = 0; index < count; ++index) {
         FtDeviceInfo info;
-        run.driver.getDeviceInfoDetail(index, info);
+        run.driver->getDeviceInfoDetail(index, info);
         PortId portId = 0;
         const int status = link.ReadPortId(index, portId);
         if (status == FtOk) {
-            run.console.result(Fill(QStringLiteral("%lu\t%s"), {portId, ChipName(info.type)}));
-            ++usable;
+            if (!run.options.has("--json"))
+                run.console.result(Fill(QStringLiteral("%lu\t%s"), {portId, ChipName(info.type)}));
+            adapters.append(QJsonObject{{"port", static_cast<qint64>(portId)}, {"chip", ChipName(info.type)}});
         } else if (status == FtUnsupportedType) {
             run.console.message(Fill(T("Adapter %u: Chip-Typ %s wird nicht unterstützt."), {index + 1, ChipName(info.type)}));
         } else {
-            const std::string problem = run.driver.lastProblem();
+            const std::string problem = run.driver->lastProblem();
             run.console.message(Fill(T("Adapter %u: nicht zu öffnen (Status %d). %s"),
                                      {index + 1, status, T(QString::fromStdString(problem))}));
         }
     }
-    if (usable > 0)
-        return Success;
-    if (const std::string problem = run.driver.lastProblem(); count == 0 && !problem.empty())
-        run.console.message(T(QString::fromStdString(problem)));
-    run.console.message(T("Kein Adapter gefunden."));
-    return NoAdapter;
+    if (run.options.has("--json")) {
+        QJsonObject document = JsonDocument("list");
+        document.insert("adapters", adapters);
+        PrintJson(run.console, document);
+    }
+    return count > 0 && adapters.isEmpty() ? NoAdapter : Success;
 }
 
 } // namespace kuvot::cli

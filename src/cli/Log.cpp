@@ -1,23 +1,20 @@
+#include "cli/Interruption.h"
 #include "cli/Subcommands.h"
 
 #include "core/device/MeasurementBlock.h"
+#include "core/files/RegularFile.h"
 #include "core/device/ReadAllExchange.h"
 #include "core/logger/LoggerRecords.h"
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
 
-#include <csignal>
+#include <QDateTime>
+
+#include <algorithm>
 
 namespace kuvot::cli {
 
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void Interrupt(int)
-{
-    interrupted = 1;
-}
 
 // A pause that an interruption ends early, so that the sensor is still put
 // back into its operating mode and the adapter closed.
@@ -25,7 +22,7 @@ constexpr int kWaitSliceMs = 100;
 
 void PauseUnlessInterrupted(Clock& clock, int ms)
 {
-    for (int waited = 0; waited < ms && !interrupted; waited += kWaitSliceMs)
+    for (int waited = 0; waited < ms && !Interrupted(); waited += kWaitSliceMs)
         clock.pause(std::min(kWaitSliceMs, ms - waited));
 }
 
@@ -52,6 +49,9 @@ Problem CheckLog(const Options& options)
         return {UsageError, T("log verlangt --csv FILE oder --ascii FILE.")};
     if (options.values.contains(QStringLiteral("--samples")) && !NumberIn(options.value("--samples"), 1, 1000000))
         return {UsageError, T("--samples verlangt eine Zahl ab 1.")};
+    const QString path = options.value(options.values.contains(QStringLiteral("--csv")) ? "--csv" : "--ascii");
+    if (const QString reason = WriteTargetProblem(path); !reason.isEmpty())
+        return {BadInputFile, UnwritableFileLine(path, reason)};
     return {};
 }
 
@@ -67,20 +67,19 @@ ExitStatus Log(const Run& run, Station* station)
     const int intervalMs = SamplingIntervalMs(*NumberIn(options.value("--interval"), 1, 10) - 1);
     const int samples = options.values.contains(QStringLiteral("--samples")) ? *NumberIn(options.value("--samples"), 1, 1000000) : -1;
 
-    interrupted = 0;
-    std::signal(SIGINT, Interrupt);
-    std::signal(SIGTERM, Interrupt);
+    run.console.result(T("Zeit (°C) / Summe / SummeTK / ADCTemp  /Q  #Datensatz"));
     std::uint16_t lastAdcTemp = InitialLastAdcTemp(rule);
     bool lastQ = false;
     int recordCount = 0;
     ExitStatus status = Success;
-    for (int taken = 0; !interrupted && taken != samples; ++taken) {
+    for (int taken = 0; !Interrupted() && taken != samples; ++taken) {
         if (taken > 0)
             PauseUnlessInterrupted(station->clock(), intervalMs);
-        if (interrupted)
+        if (Interrupted())
             break;
         if (!ReadAllExchange(station->link(), station->handle(), station->buffer())) {
-            status = station->noAnswer();
+            if (!station->link().stopped())
+                status = station->noAnswer();
             break;
         }
         const MeasurementBlock block = DecodeMeasurementBlock(station->buffer().data());
@@ -95,7 +94,10 @@ ExitStatus Log(const Run& run, Station* station)
         if (recordCount == 0) {
             bytes = LoggerHeader(format, block.parameters.Ref1(), block.parameters.ADC_TempRef());
         } else {
-            run.console.result(LoggerLogLine(celsius, block.Summe, block.SummeTK, block.ADCTemp, qText, recordCount));
+            // The window's log line, after the time it was taken.
+            const QDateTime now = QDateTime::currentDateTime();
+            run.console.result(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate) + QLatin1Char(' ')
+                               + LoggerLogLine(celsius, block.Summe, block.SummeTK, block.ADCTemp, qText, recordCount));
             bytes = LoggerRecord(format,
                                  {QString::number(celsius), QString::number(block.Summe), QString::number(block.SummeTK),
                                   QString::number(block.ADCTemp), qText},
@@ -108,8 +110,8 @@ ExitStatus Log(const Run& run, Station* station)
         }
         ++recordCount;
     }
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    if (Interrupted())
+        run.console.message(Fill(T("Aufzeichnung beendet (%s): %d Datensätze in %s."), {SignalName(), recordCount, path}));
     return status;
 }
 

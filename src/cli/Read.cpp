@@ -1,23 +1,11 @@
 #include "cli/ImageTransfer.h"
+#include "cli/JsonOutput.h"
 #include "cli/ReadFields.h"
 #include "cli/Subcommands.h"
 
 #include "core/text/Translate.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace kuvot::cli {
-
-namespace {
-QJsonObject JsonOf(const std::vector<NamedValue>& fields)
-{
-    QJsonObject object;
-    for (const NamedValue& field : fields)
-        object.insert(QLatin1String(field.name), field.value);
-    return object;
-}
-} // namespace
 
 ExitStatus Read(const Run& run, Station* station)
 {
@@ -27,21 +15,18 @@ ExitStatus Read(const Run& run, Station* station)
     const MeasurementBlock& block = *read;
 
     if (run.options.has("--json")) {
-        QJsonObject identity{{"firmware", block.firmwareVersion},
-                             {"hardwareId", block.hardwareId},
-                             {"requiredManager", block.requiredManagerVersion}};
-        QJsonObject all{{"parameters", JsonOf(ParameterFields(block.parameters))},
-                        {"measurements", JsonOf(MeasurementFields(block))},
-                        {"temperatureC", block.ADCTemp != 0 ? QJsonValue(TemperatureC(block.ADCTemp)) : QJsonValue()},
-                        {"identity", identity}};
-        run.console.result(QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Indented)).trimmed());
+        QJsonObject document = JsonDocument("read", station->portId());
+        const QJsonObject fields = BlockJson(block);
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            document.insert(field.key(), field.value());
+        PrintJson(run.console, document);
     } else {
         for (const NamedValue& field : ParameterFields(block.parameters))
             run.console.result(QStringLiteral("%1=%2").arg(QLatin1String(field.name)).arg(field.value));
         for (const NamedValue& field : MeasurementFields(block))
             run.console.result(QStringLiteral("%1=%2").arg(QLatin1String(field.name)).arg(field.value));
     }
-    run.console.message(T("Gerät wurde ausgelesen!"));
+    run.console.note(T("Gerät wurde ausgelesen!"));
     return Success;
 }
 

@@ -16,13 +16,13 @@ struct IdEntry {
     std::string legend;
 };
 
-// Empty when the ID is not in the file; `oversized` tells when that is
-// because the file was too large to be read.
-std::optional<IdEntry> Lookup(const QString& path, int id, bool* oversized = nullptr)
+// Empty when the ID is not in the file; `problem` then says why when the
+// file itself could not be used.
+std::optional<IdEntry> Lookup(const QString& path, int id, QString* problem = nullptr)
 {
     IdEntry entry;
     if (IdFileLookup(std::filesystem::path(path.toStdU16String()), id, entry.date, entry.type, entry.tk,
-                     entry.legend, oversized)
+                     entry.legend, nullptr, problem)
         != 0)
         return std::nullopt;
     return entry;
@@ -37,9 +37,9 @@ Problem CheckSetId(const Options& options)
         return {UsageError, Fill(T("ID %s liegt nicht in 0-65535."), {options.arguments[0]})};
     if (options.value("--id-file").isEmpty())
         return {UsageError, T("set-id verlangt --id-file FILE.")};
-    bool oversized = false;
-    if (!Lookup(options.value("--id-file"), *id, &oversized))
-        return {BadInputFile, IdNotFoundLines(oversized).join(QLatin1Char('\n'))};
+    QString problem;
+    if (!Lookup(options.value("--id-file"), *id, &problem))
+        return {BadInputFile, IdNotFoundLines(problem).join(QLatin1Char('\n'))};
     return {};
 }
 
@@ -52,6 +52,8 @@ ExitStatus SetId(const Run& run, Station* station)
     run.console.result(QString::fromStdString(IdEntryCaption(entry->type, entry->legend, entry->tk, entry->date)));
     const IdTransferOutcome outcome = IdTransferExchange(
         station->link(), [station] { return station->handle(); }, id, entry->tk, station->buffer(), {});
+    if (station->link().stopped())
+        return NoAnswer;
     run.console.result(outcome.idHeld ? T("Die ID wurde richtig übertragen.")
                                       : T("Die ID wurde nicht oder falsch übertragen!!!"));
     if (entry->tk != kNoTk)

@@ -3,6 +3,7 @@
 
 #include "core/device/DeviceImage.h"
 #include "core/device/IdentityTexts.h"
+#include "core/files/RegularFile.h"
 #include "core/settings/FileBytes.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/Fill.h"
@@ -12,6 +13,45 @@
 
 namespace kuvot::cli {
 
+namespace {
+
+// The lines of the file that are not ours stay as they were; a file that
+// exists but cannot be read is not overwritten with ours alone.
+FileRead FormerContents(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {std::string(), {}, false};
+    return ReadRegularFile(path, kSettingsFileMaxBytes);
+}
+
+// The file as it may be sent: read whole, with every parameter in its
+// editor's range. Nobody looks at the values before they go, unlike in the
+// window, so a file that would send zeros or changed values is refused.
+std::optional<SettingsValues> SendableSettings(const QString& path, QString& problem)
+{
+    const FileRead read = ReadRegularFile(path, kSettingsFileMaxBytes);
+    if (!read.bytes) {
+        problem = UnreadableFileLine(path, read.reason);
+        return std::nullopt;
+    }
+    problem = SettingsProblem(path, *read.bytes);
+    if (!problem.isEmpty())
+        return std::nullopt;
+    return ReadSettings(*read.bytes);
+}
+
+} // namespace
+
+Problem CheckSave(const Options& options)
+{
+    const QString path = options.arguments[0];
+    if (const QString reason = WriteTargetProblem(path); !reason.isEmpty())
+        return {BadInputFile, UnwritableFileLine(path, reason)};
+    if (const FileRead former = FormerContents(path); !former.bytes)
+        return {BadInputFile, UnreadableFileLine(path, former.reason)};
+    return {};
+}
+
 // The window saves what its editors hold; here that is what the sensor holds.
 ExitStatus Save(const Run& run, Station* station)
 {
@@ -19,13 +59,11 @@ ExitStatus Save(const Run& run, Station* station)
     if (!image)
         return station->noAnswer();
     const QString path = run.options.arguments[0];
-    // The lines of the file that are not ours stay as they were; a file that
-    // exists but cannot be read is not overwritten with ours alone.
-    const std::optional<std::string> former = QFileInfo::exists(path) ? ReadFileBytes(path) : std::string();
+    const FileRead former = FormerContents(path);
     const QString hwid = HardwareIdText(station->identity().hardwareId);
-    if (!former || !ReplaceFileBytes(path, WriteSettings(*former, hwid, *image, QString()))) {
+    if (!former.bytes || !ReplaceFileBytes(path, WriteSettings(*former.bytes, hwid, *image, QString()))) {
         run.console.message(T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path));
-        return Failed;
+        return BadInputFile;
     }
     run.console.result(path);
     return Success;
@@ -33,8 +71,9 @@ ExitStatus Save(const Run& run, Station* station)
 
 Problem CheckLoad(const Options& options)
 {
-    if (!ReadFileBytes(options.arguments[0]))
-        return {BadInputFile, Fill(T("Die Datei %s kann nicht gelesen werden."), {options.arguments[0]})};
+    QString problem;
+    if (!SendableSettings(options.arguments[0], problem))
+        return {BadInputFile, problem};
     return {};
 }
 
@@ -42,18 +81,53 @@ Problem CheckLoad(const Options& options)
 // sends them after loading the file.
 ExitStatus Load(const Run& run, Station* station)
 {
-    const SettingsValues values = ReadSettings(ReadFileBytes(run.options.arguments[0]).value_or(std::string()));
-    run.console.message(SettingsVersionLine(values.version));
+    QString problem;
+    const std::optional<SettingsValues> values = SendableSettings(run.options.arguments[0], problem);
+    if (!values) {
+        run.console.message(problem);
+        return BadInputFile;
+    }
+    run.console.note(SettingsVersionLine(values->version));
     std::optional<DeviceImage> image = ReadImage(*station);
     if (!image)
         return station->noAnswer();
     for (std::size_t i = 0; i < kSettingsBytes.size(); ++i)
-        (*image)[kSettingsBytes[i].field] = values.bytes[i];
+        (*image)[kSettingsBytes[i].field] = values->bytes[i];
     ThroughEditors(*image);
     const ExitStatus sent = SendImage(*station, *image);
     if (sent == Success)
         run.console.result(T("Die Einstellungen wurden übertragen!"));
     return sent;
+}
+
+// Compares without writing: each parameter the file gives otherwise than the
+// sensor holds it is one line, and any makes the run fail.
+ExitStatus Verify(const Run& run, Station* station)
+{
+    QString problem;
+    const std::optional<SettingsValues> values = SendableSettings(run.options.arguments[0], problem);
+    if (!values) {
+        run.console.message(problem);
+        return BadInputFile;
+    }
+    const std::optional<DeviceImage> image = ReadImage(*station);
+    if (!image)
+        return station->noAnswer();
+    int differences = 0;
+    for (std::size_t i = 0; i < kSettingsBytes.size(); ++i) {
+        const int held = (*image)[kSettingsBytes[i].field];
+        if (held == values->bytes[i])
+            continue;
+        run.console.result(Fill(T("%s: Sensor %d, Datei %d"), {QLatin1String(kSettingsBytes[i].key), held,
+                                                                 static_cast<int>(values->bytes[i])}));
+        ++differences;
+    }
+    if (differences > 0) {
+        run.console.message(Fill(T("%d Parameter weichen von der Datei ab."), {differences}));
+        return VerificationFailed;
+    }
+    run.console.note(T("Der Sensor hält die Einstellungen der Datei."));
+    return Success;
 }
 
 } // namespace kuvot::cli

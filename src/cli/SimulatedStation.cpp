@@ -25,6 +25,8 @@ std::unique_ptr<sim::SimDriver> MakeSimulatedStation(Clock& clock, const Options
         } else if (fault == QLatin1String("refusing-cells")) {
             for (int cell = 0; cell < 256; ++cell)
                 faults.refusingCells.insert(static_cast<std::uint8_t>(cell));
+        } else if (fault == QLatin1String("unplugged")) {
+            adapter.unplug();
         } else if (fault == QLatin1String("busy")) {
             adapter.openFails = true;
             const Clock::Time freeAt = clock.now() + std::chrono::milliseconds(kBusyMs);

@@ -21,7 +21,9 @@ struct Identity {
 // whatever came before.
 class Station {
 public:
-    Station(FtdiDriver& driver, Clock& clock, Console& console) : link_(driver, clock), console_(console) {}
+    // An interruption (SIGINT, SIGTERM) lets the exchange on the wire finish
+    // and starts no other.
+    Station(FtdiDriver& driver, Clock& clock, Console& console);
     ~Station();
     Station(const Station&) = delete;
     Station& operator=(const Station&) = delete;
@@ -35,6 +37,17 @@ public:
     // Closes the adapter and leaves the sensor as it is (the update hands
     // it to its bootloader, which opens the adapter for itself).
     void closeAdapter();
+    // The sensor waits in its bootloader for a program from now on, until
+    // the update says it has one.
+    void setInBootloader(bool waiting) { inBootloader_ = waiting; }
+
+    // What is left at the end: the sensor back into its operating mode when
+    // it was connected, and the adapter closed. Again at destruction when
+    // not called before.
+    void finish();
+
+    // The one line an interruption ends with: what was done, what was not.
+    QString interruptionLine() const;
 
     AdapterLink& link() { return link_; }
     PortId portId() const { return portId_; }
@@ -44,7 +57,9 @@ public:
     const Identity& identity() const { return identity_; }
     Console& console() { return console_; }
 
-    // Reports a missing or wrong answer as the window does, and says so.
+    // Reports a missing or wrong answer as the window does, and says so;
+    // after an interruption the silence is the tool's own doing, and the
+    // interruption's line says what happened instead.
     ExitStatus noAnswer();
     ExitStatus transmissionFault();
 
@@ -54,6 +69,8 @@ private:
     FtHandle handle_ = 0;
     PortId portId_ = 0;
     bool connected_ = false;
+    bool wasConnected_ = false;
+    bool inBootloader_ = false;
     AnswerBuffer buffer_{};
     Identity identity_;
 };

@@ -15,7 +15,7 @@ namespace kuvot::cli {
 struct Run {
     const Options& options;
     Console& console;
-    FtdiDriver& driver;
+    FtdiDriver* driver; // null for a run that only checks its input
     Clock& clock;
 };
 
@@ -38,7 +38,21 @@ struct Subcommand {
     // Device-changing subcommands: the window's question, asked before the
     // adapter is touched; null for the others.
     QString (*question)(const Options& options) = nullptr;
+    // The options it takes beyond the global ones; any other is refused.
+    std::span<const char* const> ownOptions = {};
+    // An interruption is its usual end (log), not a broken-off run.
+    bool endsWhenInterrupted = false;
+    // For `kuvot NAME --help`: the arguments, its own options with their
+    // units, and an example.
+    const char* details = "";
+    // With this flag it only checks its input and never opens an adapter.
+    const char* offlineFlag = nullptr;
+    // It identifies the sensor itself, so that it can go on without.
+    bool connectsItself = false;
 };
+
+// Options every subcommand takes.
+bool IsGlobalOption(const QString& option);
 
 std::span<const Subcommand> Subcommands();
 
@@ -48,6 +62,12 @@ ExitStatus Read(const Run& run, Station* station);
 ExitStatus Counters(const Run& run, Station* station);
 ExitStatus Calibrate(const Run& run, Station* station);
 ExitStatus Dump(const Run& run, Station* station);
+ExitStatus Restore(const Run& run, Station* station);
+Problem CheckRestore(const Options& options);
+Problem CheckOutTarget(const Options& options);
+ExitStatus Verify(const Run& run, Station* station);
+ExitStatus Report(const Run& run, Station* station);
+Problem CheckReport(const Options& options);
 ExitStatus Peek(const Run& run, Station* station);
 ExitStatus Poke(const Run& run, Station* station);
 ExitStatus SetId(const Run& run, Station* station);
@@ -59,5 +79,6 @@ Problem CheckLoad(const Options& options);
 ExitStatus Log(const Run& run, Station* station);
 Problem CheckLog(const Options& options);
 Problem CheckFlash(const Options& options);
+Problem CheckSave(const Options& options);
 
 } // namespace kuvot::cli

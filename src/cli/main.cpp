@@ -3,11 +3,13 @@
 #include "cli/SimulatedStation.h"
 #include "core/device/ManagerVersion.h"
 #include "core/link/LibFtdiDriver.h"
+#include "core/sim/SimulatorState.h"
 #include "core/text/Language.h"
 #include "core/text/Translate.h"
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <unistd.h>
@@ -19,6 +21,9 @@ int main(int argc, char** argv)
 {
     // No display, no widgets: the tool runs on a production line's headless box.
     QCoreApplication app(argc, argv);
+    // A file-size limit makes a write fail (and the record be taken back)
+    // instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -28,7 +33,11 @@ int main(int argc, char** argv)
         problem = LanguageOptionProblem();
     const std::optional<Options> options = languageKnown ? ParseOptions(arguments, problem) : std::nullopt;
     const bool terminal = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
-    Console console(stdout, stderr, stdin, terminal, options && options->has("--yes"));
+    const Console::Verbosity verbosity = !options                  ? Console::Verbosity::Normal
+                                         : options->has("--quiet")   ? Console::Verbosity::Quiet
+                                         : options->has("--verbose") ? Console::Verbosity::Verbose
+                                                                     : Console::Verbosity::Normal;
+    Console console(stdout, stderr, stdin, terminal, options && options->has("--yes"), verbosity);
     if (!options) {
         console.message(QStringLiteral("kuvot: ") + problem);
         console.message(T(QT_TRANSLATE_NOOP("KUVOT", "Hilfe: kuvot --help")));
@@ -49,11 +58,17 @@ int main(int argc, char** argv)
         return RunCommandLine(*options, driver, clock, console);
     }
     std::unique_ptr<sim::SimDriver> driver;
-    try {
-        driver = MakeSimulatedStation(clock, *options);
-    } catch (const std::runtime_error& error) {
-        console.message(QString::fromLocal8Bit(error.what()));
-        return UsageError;
-    }
-    return RunCommandLine(*options, *driver, clock, console);
+    const auto simulated = [&](Console& console, ExitStatus& status) -> FtdiDriver* {
+        try {
+            driver = MakeSimulatedStation(clock, *options);
+        } catch (const sim::StateFolderBusy& error) {
+            console.message(QString::fromLocal8Bit(error.what()));
+            status = NoAdapter;
+        } catch (const std::runtime_error& error) {
+            console.message(QString::fromLocal8Bit(error.what()));
+            status = BadInputFile;
+        }
+        return driver.get();
+    };
+    return RunCommandLine(*options, simulated, clock, console);
 }

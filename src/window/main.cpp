@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -57,6 +58,9 @@ int main(int argc, char** argv)
     // The options are the manager's alone: the toolkit sees none of them.
     int toolkitArgc = 1;
     ManagerApplication app(toolkitArgc, argv);
+    // A file-size limit makes a logger write fail (and the record be taken
+    // back) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setStyle(QStringLiteral("Fusion"));
     SelectUserLanguage(arguments);
     // Told to quit once shown, the program is watched by nobody: a box that

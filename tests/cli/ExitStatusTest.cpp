@@ -40,7 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"cell refuses the value", {"--yes", "--simulator-fault", "refusing-cells", "poke", "10", "5"}, 5,
                    "Zelle 10 hält den Wert 5 nicht."},
         StatusCase{"no terminal, no --yes", {"poke", "10", "5"}, 7, "ohne Terminal nur mit --yes"},
-        StatusCase{"busy adapter is tried again", {"--simulator-fault", "busy", "info"}, 0, "Mit Gerät verbunden."}),
+        StatusCase{"busy adapter is tried again", {"--simulator-fault", "busy", "info"}, 0, "Mit Gerät verbunden."},
+        StatusCase{"option of another subcommand", {"read", "--id-file", "ids.json"}, 2,
+                   "Option --id-file gehört nicht zu read.\nAufruf: kuvot [OPTIONS] read [--json]\n"},
+        StatusCase{"logger option on counters", {"counters", "--rule", "up"}, 2,
+                   "Option --rule gehört nicht zu counters."},
+        StatusCase{"recovery outside flash", {"--yes", "poke", "1", "2", "--recover"}, 2,
+                   "Option --recover gehört nicht zu poke."}),
     [](const testing::TestParamInfo<StatusCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name)

@@ -34,7 +34,10 @@ TEST(Flash, FlashedProgramInTheStateFolderMatchesTheHexFile)
 
     const ToolRun run = RunSimulated({"--simulator-state", state.path(), "--yes", "flash", files.qpath("KUVOT_2_4.hex")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("Update 100%")) << "plain progress lines without a terminal";
+    // Without a terminal: a line per tenth at most, the bar's end before the outcome.
+    EXPECT_LT(run.err.indexOf("Update 100%"), run.err.indexOf("Programmierung erfolgreich!")) << run.err.toStdString();
+    EXPECT_LE(run.err.count("Update "), 11) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("Block ")) << "the dialogue is trace, for -v";
     EXPECT_EQ(FileBytes(QDir(state.path()).filePath("flash.bin")), kuvot::test::FlashedImage(0, program));
 
     const ToolRun info = RunSimulated({"--simulator-state", state.path(), "info"});
@@ -46,11 +49,29 @@ TEST(Flash, FilesThatCannotBeFlashedSendNothing)
     QTemporaryDir state;
     kuvot::test::FirmwareFiles files;
     files.write("KUVOT_broken.hex", ":10000000FFFF\n");
+    std::string third = kuvot::test::HexRecord(32, Bytes(16, 3));
+    third[12] ^= 1;
+    files.write("KUVOT_third.hex", kuvot::test::HexRecord(0, Bytes(16, 1)) + kuvot::test::HexRecord(16, Bytes(16, 2))
+                                       + third + kuvot::test::kEndOfFileRecord);
     files.write("other.hex", kuvot::test::HexRecord(0, Bytes(16, 1)) + kuvot::test::kEndOfFileRecord);
-    for (const char* name : {"KUVOT_broken.hex", "other.hex", "KUVOT_missing.hex"}) {
-        const ToolRun run = RunSimulated({"--simulator-state", state.path(), "--yes", "flash", files.qpath(name)});
-        EXPECT_EQ(run.status, 6) << name;
-        EXPECT_FALSE(run.err.contains("Updatemodus")) << name << ": " << run.err.toStdString();
+    // The window's line first, then what it does not say: the rule, the
+    // line and the reason, the path.
+    const struct {
+        const char* name;
+        QString says;
+    } cases[] = {
+        {"KUVOT_broken.hex", "Fehler: Datei " + files.qpath("KUVOT_broken.hex")
+                                 + " ist kein gueltges Hex-File\nZeile 1: hex2bin error: record length too short\n"},
+        {"KUVOT_third.hex", "Fehler: Datei " + files.qpath("KUVOT_third.hex")
+                                + " ist kein gueltges Hex-File\nZeile 3: hex2bin error: crc checksum error\n"},
+        {"other.hex", "Fehler: Falsche Datei!!!\nDer Dateiname muss \"KUVO\" enthalten und auf \".hex\" enden.\n"},
+        {"KUVOT_missing.hex", "Fehler: kann Datei nicht öffnen\nDie Datei \"" + files.qpath("KUVOT_missing.hex")
+                                  + "\" kann nicht gelesen werden: die Datei oder ihr Ordner existiert nicht.\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunSimulated({"--simulator-state", state.path(), "--yes", "flash", files.qpath(c.name)});
+        EXPECT_EQ(run.status, 6) << c.name;
+        EXPECT_EQ(run.err, c.says) << c.name;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "RunTool.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,10 +21,16 @@ TEST(Log, EachStoredSampleIsOneRecordInTheFileAndOneLineOnOutput)
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("RefMax:")) << lines[0].toStdString();
     EXPECT_EQ(lines[1], QByteArray("\xB0" "C;Summe;SummeTK;ADCTemp;Q\r")) << "Windows-1252 with CR LF";
-    const QStringList out = run.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_GE(out.size(), 2) << "the simulated sensor warms over three minutes";
+    QStringList out = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(out.size(), 3) << "the simulated sensor warms over three minutes";
+    EXPECT_EQ(out.takeFirst(), QString::fromUtf8("Zeit (°C) / Summe / SummeTK / ADCTemp  /Q  #Datensatz"));
     EXPECT_EQ(lines.size() - 3, out.size()) << "header, column names, and the trailing line end";
     EXPECT_TRUE(out.back().endsWith(QStringLiteral("#%1").arg(out.size())));
+    // An ISO 8601 time stamp with its offset, then the window's line.
+    const QString stamp = out.front().section(' ', 0, 0);
+    EXPECT_TRUE(QDateTime::fromString(stamp, Qt::ISODate).isValid()) << out.front().toStdString();
+    EXPECT_TRUE(stamp.endsWith('Z') || stamp.contains('+') || stamp.count('-') == 3) << stamp.toStdString();
+    EXPECT_TRUE(out.front().section(' ', 1).startsWith('(')) << out.front().toStdString();
 }
 
 TEST(Log, OptionsAreCheckedBeforeTheSensorIsTouched)

@@ -1,10 +1,8 @@
 #include "RunTool.h"
-#include "support/MainWindowHarness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,36 +70,61 @@ TEST(SettingsFile, LoadReportsWhatWentWrong)
     EXPECT_FALSE(missing.err.contains("verbunden")) << "nothing is sent for a file that cannot be read";
 }
 
-// Values no editor can hold: the window clamps them when it shows the file,
-// and the tool must send what the window would.
-TEST(SettingsFile, LoadSendsWhatTheWindowSendsForTheSameFile)
+// Nobody looks at a file the tool sends: one that would zero the sensor or
+// send a value its editor could not hold is refused before the adapter is
+// opened, with the first problem named.
+TEST(SettingsFile, LoadRefusesFilesThatWouldSendWhatNobodyMeant)
 {
+    const std::string good = "[KUVOT]\r\nVersion=250\r\nucZyklen=3\r\nConfig=66\r\nucQTmin=10\r\nucWaitACQtime=9\r\n"
+                             "ucOffsetMin=20\r\nucOffsetMax=10\r\nucOffsetDyn=15\r\nucSteigungMin=47\r\n"
+                             "ucSteigungMax=47\r\nucSteigungDyn=31\r\nucTempKompFaktor=64\r\n";
+    const auto changed = [&good](const std::string& line, const std::string& by) {
+        std::string text = good;
+        text.replace(text.find(line), line.size(), by);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string content;
+        const char* says;
+    } cases[] = {
+        {"empty", "", "enthält keinen Abschnitt [KUVOT] mit Einstellungen."},
+        {"garbage", "\x01\xff\xfe garbage\n\n", "enthält keinen Abschnitt [KUVOT] mit Einstellungen."},
+        {"a HEX file", ":10000000000102030405060708090A0B0C0D0E0F78\r\n:00000001FF\r\n",
+         "enthält keinen Abschnitt [KUVOT] mit Einstellungen."},
+        {"another section", "[Andere]\r\nucZyklen=3\r\n", "enthält keinen Abschnitt [KUVOT] mit Einstellungen."},
+        {"a key missing", changed("ucTempKompFaktor=64\r\n", ""), "fehlt der Schlüssel ucTempKompFaktor."},
+        {"beyond a byte", changed("Config=66", "Config=999"), "liegt Config=999 nicht im Bereich 0-255."},
+        {"beyond the slider", changed("ucZyklen=3", "ucZyklen=9"), "liegt ucZyklen=9 nicht im Bereich 0-6."},
+        {"below the editor", changed("ucSteigungMin=47", "ucSteigungMin=0"),
+         "liegt ucSteigungMin=0 nicht im Bereich 1-255."},
+        {"delay bits 6-7", changed("ucWaitACQtime=9", "ucWaitACQtime=0xFF"),
+         "liegt ucWaitACQtime=0xFF nicht im Bereich 0-63."},
+        {"not a number", changed("ucQTmin=10", "ucQTmin=zehn"), "liegt ucQTmin=zehn nicht im Bereich 0-200."},
+    };
     Station s;
-    const QString path = s.file("odd.ini");
-    {
+    ASSERT_EQ(s.run({"peek", "0"}).status, 0);
+    const QByteArray cells = Contents(QDir(s.file("sensor")).filePath("eeprom.bin"));
+    for (const auto& c : cases) {
+        const QString path = s.file("bad.ini");
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[KUVOT]\r\nVersion=250\r\nucZyklen=9\r\nConfig=0xFF\r\nucQTmin=250\r\nucWaitACQtime=0xFF\r\n"
-                   "ucOffsetMin=20\r\nucOffsetMax=10\r\nucOffsetDyn=15\r\nucSteigungMin=0\r\n"
-                   "ucSteigungMax=0\r\nucSteigungDyn=0\r\nucTempKompFaktor=64\r\n");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content.data(), static_cast<qint64>(c.content.size()));
+        file.close();
+        const ToolRun load = s.run({"--yes", "load", path});
+        EXPECT_EQ(load.status, 6) << c.what;
+        EXPECT_TRUE(load.err.contains(QStringLiteral("Datei \"%1\" ").arg(path) + QString::fromUtf8(c.says)))
+            << c.what << ": " << load.err.toStdString();
+        EXPECT_EQ(load.err.count('\n'), 1) << c.what << ": one sentence, nothing connected";
+        EXPECT_EQ(Contents(QDir(s.file("sensor")).filePath("eeprom.bin")), cells) << c.what << ": nothing sent";
     }
-    const ToolRun load = s.run({"--yes", "load", path});
-    ASSERT_EQ(load.status, 0) << load.err.toStdString();
-    const QByteArray toolCells = Contents(QDir(s.file("sensor")).filePath("eeprom.bin"));
-    ASSERT_GE(toolCells.size(), 24);
-
-    kuvot::test::MainWindowHarness h;
-    h.openConnected();
-    h.prompts.nextFileName(path);
-    QTest::mouseClick(h.ui().bbLoad, Qt::LeftButton);
-    h.prompts.answerNext(true);
-    QTest::mouseClick(h.ui().bbSend, Qt::LeftButton);
-
-    for (int cell : {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 23})
-        EXPECT_EQ(static_cast<std::uint8_t>(toolCells[cell]), h.sensor().cells()[cell]) << "cell " << cell;
-    EXPECT_EQ(static_cast<std::uint8_t>(toolCells[8]), 6) << "cycles as the slider holds them";
-    EXPECT_EQ(static_cast<std::uint8_t>(toolCells[10]), 200) << "minimum time as its editor holds it";
-    EXPECT_EQ(static_cast<std::uint8_t>(toolCells[15]), 1) << "slope as its editor holds it";
+    ASSERT_EQ(s.run({"--yes", "load", s.file("good.ini")}).status, 6) << "missing file";
+    QFile file(s.file("good.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(good.data(), static_cast<qint64>(good.size()));
+    file.close();
+    const ToolRun load = s.run({"--yes", "load", s.file("good.ini")});
+    EXPECT_EQ(load.status, 0) << load.err.toStdString();
 }
 
 } // namespace

@@ -31,6 +31,14 @@ TEST(Subcommands, ListNamesTheSimulatedAdapterWithItsChip)
     EXPECT_EQ(run.out, QStringLiteral("%1\tFT232R\n").arg(kuvot::ComputePortId(0x1234, 0x5678)));
 }
 
+TEST(Subcommands, StateFolderAloneMeansTheSimulatedSensorAsInTheWindow)
+{
+    QTemporaryDir dir;
+    const ToolRun run = RunTool({"--virtual-time", "--simulator-state", dir.path(), "info"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("eeprom.bin")));
+}
+
 TEST(Subcommands, InfoPrintsIdentityAndVersionCheckOnOutputAndProgressOnError)
 {
     const ToolRun run = RunSimulated({"info"});
@@ -151,8 +159,8 @@ TEST(Subcommands, SetIdTakesIdAndTkFromTheFileAndVerifiesThem)
     ASSERT_TRUE(QFile::resize(large, qint64{kuvot::kIdFileMaxBytes} + 1)); // sparse: nothing much is written
     const ToolRun refused = sensor.run({"--yes", "set-id", "301", "--id-file", large});
     EXPECT_EQ(refused.status, 6);
-    EXPECT_EQ(refused.err, QString::fromUtf8("Die ID wurde NICHT gefunden!!!\n"
-                                             "Die ID-Datei ist größer als 64 MiB und wurde nicht gelesen.\n"));
+    EXPECT_EQ(refused.err, QString::fromUtf8("Die ID wurde NICHT gefunden!!!\nDie Datei \"%1\" kann nicht gelesen "
+                                             "werden: sie ist größer als 64 MiB.\n").arg(large));
 }
 
 TEST(Subcommands, HelpFollowsTheConventions)

@@ -85,11 +85,6 @@ void ToImage(const EditorValues& e, DeviceImage& image)
 
 void ThroughEditors(DeviceImage& image)
 {
-    // The editors' ranges where they are narrower than the fields behind them.
-    constexpr int kMaxReference = 3069;
-    constexpr int kMaxMinTime = 200;
-    constexpr int kMinSlope = 1;
-    constexpr int kMaxTempRef = 1023;
     EditorValues e = FromImage(image);
     e.udRef0 = std::min(e.udRef0, kMaxReference);
     e.udRef1 = std::min(e.udRef1, kMaxReference);

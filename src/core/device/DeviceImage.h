@@ -37,6 +37,14 @@ constexpr std::size_t kDeviceImageSize = 24;
 // The highest measuring-cycle exponent the sensor supports (2^6 cycles).
 constexpr std::uint8_t kMaxZyklen = 6;
 
+// The editors' ranges where they are narrower than the fields behind them.
+constexpr int kMaxReference = 3069;
+constexpr int kMaxMinTime = 200;
+constexpr int kMinSlope = 1;
+constexpr int kMaxTempRef = 1023;
+// Three 2-bit delay codes; bits 6-7 of ucWaitACQtime are never set.
+constexpr int kMaxWaitAcqTime = 63;
+
 // Switches in Config.
 namespace ConfigBit {
 constexpr std::uint8_t AutoRef = 0x01;     // determine the reference at power-on

@@ -9,4 +9,7 @@ namespace kuvot {
 // case, and the extension from its last dot is ".hex" in any case.
 bool IsFirmwareFileName(const QString& path);
 
+// That rule as a sentence for the person whose file was refused for its name.
+QString FirmwareFileNameRule();
+
 } // namespace kuvot

@@ -1,10 +1,11 @@
 #include "core/firmware/FirmwareImage.h"
 
+#include "core/files/RegularFile.h"
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <sstream>
 
 namespace kuvot {
 
@@ -12,6 +13,20 @@ namespace {
 constexpr std::uint32_t kWholeAddress = 0xFFFFFFFF;
 // Flash that no record wrote reads back erased.
 constexpr std::uint8_t kErased = 0xFF;
+// A full image of 16 KiB in records of 16 bytes takes some 45 KB of text;
+// anything beyond this bound is not a program for this sensor, and a file
+// that never ends must not be read for ever.
+constexpr std::uintmax_t kFirmwareFileMaxBytes = 4 << 20;
+
+// The line the reader stopped in: it takes the text line by line and stops
+// right after the line it could not use.
+std::size_t FailedLine(std::istringstream& in, const std::string& text)
+{
+    const auto at = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    const auto end = at < 0 ? text.size() : std::min(static_cast<std::size_t>(at), text.size());
+    const auto newlines = static_cast<std::size_t>(std::count(text.begin(), text.begin() + end, '\n'));
+    return end > 0 && text[end - 1] == '\n' ? newlines : newlines + 1;
+}
 } // namespace
 
 FirmwareImage::FirmwareImage()
@@ -30,12 +45,16 @@ FirmwareImage::~FirmwareImage()
 
 QString ReadFirmwareFile(const QString& path, FirmwareImage& image)
 {
-    // A wide path reaches every file name the person can choose, on any system.
-    std::ifstream file(std::filesystem::path(path.toStdU16String()));
-    if (!file.is_open())
-        return T("Fehler: kann Datei nicht öffnen");
-    if (hex2bin(file, image.regions, nullptr) != 0)
-        return Fill(T("Fehler: Datei %s ist kein gueltges Hex-File\n"), {path});
+    // The log's line first, then the reason, which names the file.
+    const FileRead read = ReadRegularFile(path, kFirmwareFileMaxBytes);
+    if (!read.bytes)
+        return T("Fehler: kann Datei nicht öffnen") + QLatin1Char('\n') + UnreadableFileLine(path, read.reason);
+    std::istringstream text(*read.bytes);
+    std::vector<std::string> errors;
+    if (hex2bin(text, image.regions, &errors) != 0)
+        return Fill(T("Fehler: Datei %s ist kein gueltges Hex-File\n"), {path})
+               + Fill(T("Zeile %d: %s"), {static_cast<qulonglong>(FailedLine(text, *read.bytes)),
+                                          T(QString::fromStdString(errors.empty() ? std::string() : errors.front()))});
     return {};
 }
 

@@ -1,10 +1,12 @@
 #include "core/identity/IdFile.h"
 
+#include "core/files/RegularFile.h"
+#include "core/text/Fill.h"
+#include "core/text/Translate.h"
+
 #include <cjson/cJSON.h>
 
-#include <fstream>
 #include <memory>
-#include <system_error>
 
 namespace kuvot {
 
@@ -37,59 +39,10 @@ std::string Text(const cJSON* item)
     return text ? ValidUtf8(text) : std::string{};
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text, bool& oversized)
-{
-    oversized = false;
-    // Only a regular file: a FIFO would block the open, a device never ends.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return false;
-    if (size > kIdFileMaxBytes) {
-        oversized = true;
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    // Read with the limit too: files under /proc report size 0, and a file
-    // may grow after its size was taken. One byte beyond the size shows that.
-    auto want = static_cast<std::size_t>(size) + 1;
-    text.clear();
-    for (;;) {
-        const std::size_t had = text.size();
-        text.resize(had + want);
-        file.read(text.data() + had, static_cast<std::streamsize>(want));
-        text.resize(had + static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kIdFileMaxBytes) {
-            oversized = true;
-            return false;
-        }
-        if (!file)
-            return !file.bad();
-        want = 64 * 1024;
-    }
-}
+enum class TextLookup { Found, NotJson, NoIdList, NotFound };
 
-} // namespace
-
-int IdFileLookup(const std::filesystem::path& path, int id, std::string& date, std::string& type, int& tk,
-                 std::string& legend, bool* oversized)
-{
-    std::string json;
-    bool tooLarge = false;
-    const bool read = ReadWholeFile(path, json, tooLarge);
-    if (oversized)
-        *oversized = tooLarge;
-    if (!read)
-        return -1;
-    return IdTextLookup(json, id, date, type, tk, legend);
-}
-
-int IdTextLookup(const std::string& json, int id, std::string& date, std::string& type, int& tk,
-                 std::string& legend)
+TextLookup LookupIn(const std::string& json, int id, std::string& date, std::string& type, int& tk,
+                    std::string& legend)
 {
     // Decoded as a whole before parsing, so that escapes (pure ASCII) and
     // the file's own bytes end up in one encoding.
@@ -100,11 +53,12 @@ int IdTextLookup(const std::string& json, int id, std::string& date, std::string
     // gives no tree rather than a stack overflow.
     const Tree tree(cJSON_Parse(text.c_str()));
     if (!tree)
-        return -1;
+        return TextLookup::NotJson;
 
-    int result = -1;
+    TextLookup result = TextLookup::NoIdList;
     const cJSON* ids = Item(tree.get(), "IDS");
     if (cJSON_IsArray(ids)) {
+        result = TextLookup::NotFound;
         // Walk the element list once; fetching element i by index would
         // start from the head each time and make a long list quadratic.
         const cJSON* entry = nullptr;
@@ -119,13 +73,43 @@ int IdTextLookup(const std::string& json, int id, std::string& date, std::string
                 tk = IntegerValue(item);
             if (const cJSON* item = Item(entry, "LEGENDE"))
                 legend = Text(item);
-            result = 0;
+            result = TextLookup::Found;
             break;
         }
     }
     if (const cJSON* item = Item(tree.get(), "DATE"))
         date = Text(item);
     return result;
+}
+
+} // namespace
+
+int IdFileLookup(const std::filesystem::path& path, int id, std::string& date, std::string& type, int& tk,
+                 std::string& legend, bool* oversized, QString* problem)
+{
+    const QString name = QString::fromStdU16String(path.u16string());
+    // Only a regular file, within the bound: a FIFO would block the open, a
+    // device never ends.
+    const FileRead read = ReadRegularFile(name, kIdFileMaxBytes);
+    if (oversized)
+        *oversized = read.tooLarge;
+    QString why;
+    TextLookup result = TextLookup::NotJson;
+    if (!read.bytes)
+        why = UnreadableFileLine(name, read.reason);
+    else if (result = LookupIn(*read.bytes, id, date, type, tk, legend); result == TextLookup::NotJson)
+        why = Fill(T("Die ID-Datei \"%s\" ist keine gültige JSON-Datei."), {name});
+    else if (result == TextLookup::NoIdList)
+        why = Fill(T("Die ID-Datei \"%s\" enthält keine Liste \"IDS\"."), {name});
+    if (problem)
+        *problem = why;
+    return result == TextLookup::Found ? 0 : -1;
+}
+
+int IdTextLookup(const std::string& json, int id, std::string& date, std::string& type, int& tk,
+                 std::string& legend)
+{
+    return LookupIn(json, id, date, type, tk, legend) == TextLookup::Found ? 0 : -1;
 }
 
 std::string IdEntryCaption(const std::string& type, const std::string& legend, int tk, const std::string& date)

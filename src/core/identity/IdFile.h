@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -26,11 +27,12 @@ inline constexpr std::uintmax_t kIdFileMaxBytes = kIdFileMaxMiB << 20;
 // Looks `id` up in the JSON ID file at `path`. Returns 0 when an entry with
 // that ID was found, -1 otherwise (missing, unreadable or oversized file, not
 // JSON, no "IDS" array, no such entry); `oversized`, when given, tells whether
-// the file was refused for its size. Outputs the file does not supply keep
+// the file was refused for its size, and `problem` why the file could not be
+// used (empty when it was read and the ID is simply not in it). Outputs the file does not supply keep
 // the values the caller preset; `date` is set from "DATE" whether or not the
 // ID was found. Texts come out as valid UTF-8.
 int IdFileLookup(const std::filesystem::path& path, int id, std::string& date, std::string& type, int& tk,
-                 std::string& legend, bool* oversized = nullptr);
+                 std::string& legend, bool* oversized = nullptr, QString* problem = nullptr);
 
 // The same over the file's contents, read as UTF-8 when they are valid UTF-8
 // and as Windows-1252 otherwise (as files saved by Windows tools are).

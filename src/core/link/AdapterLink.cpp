@@ -102,6 +102,10 @@ int AdapterLink::CloseAdapter(FtHandle handle)
 
 int AdapterLink::LinkWrite(FtHandle handle, const std::uint8_t* bytes, unsigned n)
 {
+    if (!stopped_ && stop_ && stop_())
+        stopped_ = true;
+    if (stopped_)
+        return -1;
     unsigned written = 0;
     int result = 0;
     if (driver_.write(handle, bytes, n, written) != FtOk)
@@ -113,6 +117,8 @@ int AdapterLink::LinkWrite(FtHandle handle, const std::uint8_t* bytes, unsigned 
 
 int AdapterLink::LinkRead(FtHandle handle, std::uint8_t* buffer, unsigned n)
 {
+    if (stopped_)
+        return 0;
     unsigned received = 0;
     if (driver_.read(handle, buffer, n, received) != FtOk)
         return -1;

@@ -55,12 +55,22 @@ public:
 
     Clock& clock() { return clock_; }
 
+    // Once `stop` answers true, no further exchange starts: every later write
+    // is refused (-1) and every read after it returns nothing at once, so each
+    // operation unwinds as if the sensor were silent. The exchange already on
+    // the wire is read to its end first. Mode lines, open and close go on as
+    // ever, so the sensor can still be put back into its operating mode.
+    void setStopRequest(std::function<bool()> stop) { stop_ = std::move(stop); }
+    bool stopped() const { return stopped_; }
+
 private:
     int PortIdOfOpenDevice(FtHandle handle, PortId& portId);
 
     FtdiDriver& driver_;
     Clock& clock_;
     std::string openProblem_;
+    std::function<bool()> stop_;
+    bool stopped_ = false;
 };
 
 } // namespace kuvot

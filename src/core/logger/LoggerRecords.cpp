@@ -1,9 +1,8 @@
 #include "core/logger/LoggerRecords.h"
 
+#include "core/files/RegularFile.h"
 #include "core/settings/Windows1252.h"
 #include "core/text/Fill.h"
-
-#include <QFile>
 
 namespace kuvot {
 
@@ -66,13 +65,7 @@ QString LoggerLogLine(int celsius, int summe, int summeTK, int adcTemp, const QS
 
 bool AppendRecord(const QString& path, const std::string& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const bool written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
-                         && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return AppendWhole(path, bytes).isEmpty();
 }
 
 } // namespace kuvot

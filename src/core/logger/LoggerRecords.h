@@ -40,7 +40,9 @@ std::string LoggerRecord(LoggerFormat format, const QStringList& values, const Q
 QString LoggerLogLine(int celsius, int summe, int summeTK, int adcTemp, const QString& q, int recordCount);
 
 // Appends to the file, opened and closed for this record alone so that each
-// record is on the disk when it is taken. False when it could not be written.
+// record is on the disk when it is taken, and whole or not at all: a record
+// cut short by a full disk is taken off again. False when it could not be
+// written (also when the file is a folder, a device or a FIFO).
 bool AppendRecord(const QString& path, const std::string& bytes);
 
 } // namespace kuvot

@@ -1,23 +1,9 @@
 #include "core/settings/FileBytes.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace kuvot {
-
-std::optional<std::string> ReadFileBytes(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes.toStdString();
-}
 
 bool ReplaceFileBytes(const QString& path, std::string_view bytes)
 {

@@ -2,15 +2,9 @@
 
 #include <QString>
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace kuvot {
-
-// The whole contents of a regular file; nothing for anything else (a missing
-// or unreadable file, a folder, a device or pipe that could block or never end).
-std::optional<std::string> ReadFileBytes(const QString& path);
 
 // Replaces the file with `bytes` through a temporary file in the same folder,
 // so that a refused write (missing folder, full disk) leaves the former file

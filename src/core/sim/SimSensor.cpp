@@ -48,7 +48,11 @@ SimSensor::SimSensor(SimLine& line, const SensorOptions& options)
               [this](Time at, std::function<void()> action) { after(at, std::move(action)); },
               [this](unsigned block, const std::uint8_t* data) {
                   // The old application is gone with the first block written.
-                  applicationValid_ = false;
+                  if (applicationValid_) {
+                      applicationValid_ = false;
+                      if (memoryObserver_)
+                          memoryObserver_(SensorMemory::ProgramErased);
+                  }
                   std::copy_n(data, SimBootloader::kBlockSize, flash_.begin() + block * SimBootloader::kBlockSize);
               },
               [this] { leaveBootloader(); },

@@ -34,7 +34,8 @@ struct SensorOptions {
 };
 
 // The parts of the sensor's memory that outlive a power cycle.
-enum class SensorMemory { Cells, Flash };
+// ProgramErased: the first block of an update has gone over the old program.
+enum class SensorMemory { Cells, ProgramErased, Flash };
 
 // A plausible parameter block, the given ID and fresh counters.
 Cells FactoryCells(std::uint16_t hardwareId);
@@ -63,8 +64,9 @@ public:
     bool applicationValid() const { return applicationValid_; }
     bool bootloaderConnected() const { return bootloader_.connected(); }
     SensorFaults& faults() { return faults_; }
-    // Hears each stored cell, and the flash once the bootloader has handed
-    // over to a newly written program.
+    // Hears each stored cell, the old program's end with the first block
+    // an update writes, and the flash once the bootloader has handed over to
+    // a newly written program.
     void setMemoryObserver(std::function<void(SensorMemory)> observer) { memoryObserver_ = std::move(observer); }
     SimMeasurement& measurement() { return measurement_; }
     // Requests dropped for a wrong checksum or an unknown command, or lost

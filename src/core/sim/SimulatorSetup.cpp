@@ -16,7 +16,9 @@ std::unique_ptr<SimDriver> MakeSimulatorDriver(Clock& clock, const std::optional
         driver->addAdapter(adapter);
         return driver;
     }
-    const SimulatorState state(*stateFolder);
+    SimulatorState state(*stateFolder);
+    // Before the files are read: another program's writes must be complete.
+    state.lock(clock);
     state.load(adapter.sensor);
     KeepSensorMemory(*driver->addAdapter(adapter).sensor(), state);
     return driver;

@@ -1,13 +1,19 @@
 #include "core/sim/SimulatorState.h"
 
+#include "core/files/RegularFile.h"
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
 
+#include <QFile>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
-#include <iterator>
-#include <stdexcept>
+#include <sys/file.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace kuvot::sim {
 
@@ -15,21 +21,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// As busy adapters are tried again: five times, 200 ms apart.
+constexpr int kLockAttempts = 5;
+constexpr int kBetweenLockAttemptsMs = 200;
+
+QString Name(const fs::path& path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
+constexpr const char* kUnwritable =
+    QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht schreiben.");
+
 // The person who started the simulator reads these, in the window's error box
 // or from the tool.
 std::string Message(const char* pattern, const fs::path& path, const QVariant& detail = {})
 {
-    return Fill(T(pattern), {QString::fromStdString(path.string()), detail}).toStdString();
+    return Fill(T(pattern), {Name(path), detail}).toStdString();
 }
 
-constexpr const char* kUnreadable = QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht lesen.");
-
-std::vector<std::uint8_t> ReadWhole(const fs::path& path)
+[[noreturn]] void NoSensorMemory(const fs::path& path, std::size_t size)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(Message(kUnreadable, path));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    throw std::runtime_error(Message(
+        QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s ist kein Speicherabbild des Simulators: erwartet %d Bytes."), path,
+        static_cast<int>(size)));
 }
 
 // The file's bytes if it exists; a file of another size is no memory of this
@@ -37,28 +52,77 @@ std::vector<std::uint8_t> ReadWhole(const fs::path& path)
 bool ReadExact(const fs::path& path, std::size_t size, std::vector<std::uint8_t>& bytes)
 {
     std::error_code error;
-    if (!fs::exists(path, error))
+    if (!fs::exists(fs::symlink_status(path, error)))
         return false;
-    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) != size)
-        throw std::runtime_error(Message(
-            QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s ist kein Speicherabbild des Simulators: erwartet %d Bytes."), path,
-            static_cast<int>(size)));
-    bytes = ReadWhole(path);
-    if (bytes.size() != size)
-        throw std::runtime_error(Message(kUnreadable, path));
+    const FileRead read = ReadRegularFile(Name(path), size);
+    if (read.tooLarge)
+        NoSensorMemory(path, size);
+    if (!read.bytes)
+        throw std::runtime_error(UnreadableFileLine(Name(path), read.reason).toLocal8Bit().toStdString());
+    if (read.bytes->size() != size)
+        NoSensorMemory(path, size);
+    bytes.assign(read.bytes->begin(), read.bytes->end());
     return true;
 }
 
 } // namespace
 
-void SimulatorState::load(SensorOptions& options) const
+void SimulatorState::makeFolder() const
 {
     std::error_code error;
     fs::create_directories(folder_, error);
-    if (!fs::is_directory(folder_))
+    if (!fs::is_directory(folder_, error))
         throw std::runtime_error(Message(
             QT_TRANSLATE_NOOP("KUVOT", "Der Ordner %s für den Zustand des Simulators lässt sich nicht anlegen."),
             folder_));
+}
+
+void SimulatorState::lock(Clock& clock)
+{
+    makeFolder();
+    const int fd = ::open(QFile::encodeName(Name(folder_)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error(
+            UnreadableFileLine(Name(folder_), QString::fromLocal8Bit(std::strerror(errno))).toLocal8Bit().toStdString());
+    std::shared_ptr<const int> held(new int(fd), [](const int* descriptor) {
+        ::close(*descriptor);
+        delete descriptor;
+    });
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        if (attempt > 0)
+            clock.pause(kBetweenLockAttemptsMs);
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lock_ = std::move(held);
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            break;
+    }
+    throw StateFolderBusy(T("Der simulierte Sensor in \"%1\" ist belegt: ein anderes Programm arbeitet mit ihm.")
+                              .arg(Name(folder_))
+                              .toLocal8Bit()
+                              .toStdString());
+}
+
+bool SimulatorState::markIncomplete(bool incomplete, std::string& problem) const
+{
+    const fs::path marker = folder_ / kIncompleteFile;
+    std::error_code error;
+    if (!incomplete) {
+        fs::remove(marker, error);
+    } else if (!fs::exists(marker, error)) {
+        std::ofstream out(marker, std::ios::binary);
+        if (!out)
+            error = std::make_error_code(std::errc::io_error);
+    }
+    if (error)
+        problem = Message(kUnwritable, marker);
+    return !error;
+}
+
+void SimulatorState::load(SensorOptions& options) const
+{
+    makeFolder();
 
     std::vector<std::uint8_t> cells;
     const bool haveCells = ReadExact(folder_ / kCellsFile, std::tuple_size_v<Cells>, cells);
@@ -73,6 +137,9 @@ void SimulatorState::load(SensorOptions& options) const
     }
     if (haveFlash)
         options.flash = flash;
+    std::error_code error;
+    if (fs::exists(folder_ / kIncompleteFile, error))
+        options.startMode = SensorMode::Bootloader;
     else
         flash = options.flash.value_or(std::vector<std::uint8_t>(SimBootloader::kApplicationBytes, 0xFF));
 
@@ -91,8 +158,7 @@ bool SimulatorState::save(const char* file, const std::vector<std::uint8_t>& byt
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            problem = Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht schreiben."),
-                              target);
+            problem = Message(kUnwritable, target);
             return false;
         }
     }
@@ -110,9 +176,19 @@ void KeepSensorMemory(SimSensor& sensor, const SimulatorState& state)
 {
     sensor.setMemoryObserver([&sensor, state](SensorMemory memory) {
         std::string problem;
-        const bool saved = memory == SensorMemory::Cells
-            ? state.save(SimulatorState::kCellsFile, {sensor.cells().begin(), sensor.cells().end()}, problem)
-            : state.save(SimulatorState::kFlashFile, sensor.flash(), problem);
+        bool saved = true;
+        switch (memory) {
+        case SensorMemory::Cells:
+            saved = state.save(SimulatorState::kCellsFile, {sensor.cells().begin(), sensor.cells().end()}, problem);
+            break;
+        case SensorMemory::ProgramErased:
+            saved = state.markIncomplete(true, problem);
+            break;
+        case SensorMemory::Flash:
+            saved = state.save(SimulatorState::kFlashFile, sensor.flash(), problem)
+                    && state.markIncomplete(false, problem);
+            break;
+        }
         if (!saved)
             std::fprintf(stderr, "%s\n", problem.c_str());
     });

@@ -2,6 +2,7 @@
 
 #include "core/text/Translate.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -94,6 +95,12 @@ LoadedPreferences LoadPreferences(QSettings& store, ManagerState& state)
     return loaded;
 }
 
+bool StoreWritable(const QSettings& store)
+{
+    const QFileInfo target(store.fileName());
+    return !target.exists() || target.isFile();
+}
+
 bool SavePreferences(QSettings& store, const ManagerState& state, const QString& idFilePath)
 {
     QList<std::pair<QString, QVariant>> values{
@@ -114,6 +121,8 @@ bool SavePreferences(QSettings& store, const ManagerState& state, const QString&
     // rewrite it whole and wait for the disk twice.
     if (holdsValues(store))
         return true;
+    if (!StoreWritable(store))
+        return false;
     for (const auto& [name, value] : values)
         store.setValue(name, value);
     store.sync();

@@ -87,6 +87,7 @@ void MainWindow::UpdateFirmware()
     if (!IsFirmwareFileName(path)) {
         log_.clear();
         log_.append(T("Fehler: Falsche Datei!!!"));
+        log_.append(FirmwareFileNameRule());
         return;
     }
     // A file that cannot be flashed must not leave the sensor waiting in its

@@ -40,14 +40,14 @@ void MainWindow::bbSendIDClick()
     std::string legend;
     int tk = kNoTk;
     // A wide path reaches every file name the person can type, on any system.
-    bool oversized = false;
+    QString problem;
     const int found =
-        IdFileLookup(std::filesystem::path(path.toStdU16String()), id, date, type, tk, legend, &oversized);
+        IdFileLookup(std::filesystem::path(path.toStdU16String()), id, date, type, tk, legend, nullptr, &problem);
     log_.clear();
     if (found == -1) {
         ui->lblTypID->setText(T(kIdNotFoundText));
         ui->lblTypID->adjustSize();
-        for (const QString& line : IdNotFoundLines(oversized))
+        for (const QString& line : IdNotFoundLines(problem))
             log_.append(line);
         return;
     }

@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "core/files/RegularFile.h"
 #include "core/settings/FileBytes.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/Prompts.h"
@@ -17,8 +18,14 @@ void MainWindow::bbLoadClick()
                                                         QStringLiteral("ini"));
     if (path.isEmpty())
         return;
-    // A file that cannot be read loads like an empty one.
-    const SettingsValues values = ReadSettings(ReadFileBytes(path).value_or(std::string()));
+    // A folder, a device or a file far too large leaves the editors as they
+    // are, with the reason: loaded as empty, it would put zeros before the person.
+    const FileRead read = ReadRegularFile(path, kSettingsFileMaxBytes);
+    if (!read.bytes) {
+        services_.prompts.showError(UnreadableFileLine(path, read.reason));
+        return;
+    }
+    const SettingsValues values = ReadSettings(*read.bytes);
     ui->lblHWID->setText(values.hwid);
     for (std::size_t i = 0; i < kSettingsBytes.size(); ++i)
         state_.DeviceImage[kSettingsBytes[i].field] = values.bytes[i];
@@ -35,11 +42,17 @@ void MainWindow::bbSaveClick()
         return;
     // The lines of the file that are not ours stay as they were; a file that
     // exists but cannot be read is not overwritten with ours alone.
-    const std::optional<std::string> former = QFileInfo::exists(path) ? ReadFileBytes(path) : std::string();
-    if (!former
-        || !ReplaceFileBytes(path, WriteSettings(*former, ui->lblHWID->text(), state_.DeviceImage,
-                                                 ui->edComment->text())))
-        services_.prompts.showError(T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path));
+    const FileRead former =
+        QFileInfo::exists(path) ? ReadRegularFile(path, kSettingsFileMaxBytes) : FileRead{std::string(), {}, false};
+    if (former.bytes
+        && ReplaceFileBytes(path, WriteSettings(*former.bytes, ui->lblHWID->text(), state_.DeviceImage,
+                                                ui->edComment->text())))
+        return;
+    // The reason when one shows before the write (a folder, a device, a
+    // missing folder); the plain sentence for a write the disk refused.
+    const QString reason = former.bytes ? WriteTargetProblem(path) : former.reason;
+    services_.prompts.showError(reason.isEmpty() ? T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path)
+                                                 : UnwritableFileLine(path, reason));
 }
 
 } // namespace kuvot

@@ -4,6 +4,7 @@
 #include "core/text/Translate.h"
 #include "ui_MainWindow.h"
 #include "window/EepromWindow.h"
+#include "window/app/Preferences.h"
 
 #include <QSettings>
 
@@ -17,10 +18,12 @@ const char* const kMakerWebPage = "https://www.korvendal.de";
 bool MainWindow::StoreMode(const QString& name, bool on)
 {
     QSettings& store = services_.settings;
-    store.setValue(name, on ? 1 : 0);
-    store.sync();
-    if (store.status() == QSettings::NoError)
-        return true;
+    if (StoreWritable(store)) {
+        store.setValue(name, on ? 1 : 0);
+        store.sync();
+        if (store.status() == QSettings::NoError)
+            return true;
+    }
     services_.prompts.showError(T("Die Einstellung \"%1\" konnte nicht gespeichert werden.").arg(name));
     return false;
 }

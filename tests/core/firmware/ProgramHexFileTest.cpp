@@ -81,10 +81,16 @@ TEST(ProgramHexFile, FilesThatCannotBeFlashedSendNothing)
         QStringList runLog;  // what the programming run logs
         QString checkLine;   // what the check before the update-mode command says
     } cases[] = {
-        {files.qpath("kuvot_missing.hex"), {"Fehler: kann Datei nicht öffnen"}, "Fehler: kann Datei nicht öffnen"},
+        {files.qpath("kuvot_missing.hex"),
+         {"Fehler: kann Datei nicht öffnen", "Die Datei \"" + files.qpath("kuvot_missing.hex")
+                                                 + "\" kann nicht gelesen werden: die Datei oder ihr Ordner existiert nicht."},
+         "Fehler: kann Datei nicht öffnen\nDie Datei \"" + files.qpath("kuvot_missing.hex")
+             + "\" kann nicht gelesen werden: die Datei oder ihr Ordner existiert nicht."},
         {files.qpath("kuvot_bad.hex"),
-         {"Fehler: Datei " + files.qpath("kuvot_bad.hex") + " ist kein gueltges Hex-File", ""},
-         "Fehler: Datei " + files.qpath("kuvot_bad.hex") + " ist kein gueltges Hex-File\n"},
+         {"Fehler: Datei " + files.qpath("kuvot_bad.hex") + " ist kein gueltges Hex-File",
+          "Zeile 1: hex2bin error: crc checksum error"},
+         "Fehler: Datei " + files.qpath("kuvot_bad.hex")
+             + " ist kein gueltges Hex-File\nZeile 1: hex2bin error: crc checksum error"},
         {files.qpath("kuvot_upper.hex"),
          {"Fehler: Die Datei enthält keine Daten für den Programmbereich"},
          "Fehler: Die Datei enthält keine Daten für den Programmbereich"},

@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace kuvot;
 
@@ -209,4 +213,28 @@ TEST(DamagedPreferences, SaveIntoAReadOnlyFolderFails)
         EXPECT_FALSE(SavePreferences(store, state, "ID.txt"));
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A link to a device is a usual way to keep nothing; the toolkit's store would
+// rename a regular file over the device. The node is the test's own: run as
+// root, the old code replaced the machine's /dev/null.
+TEST(DamagedPreferences, StoreLinkedToADeviceIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString device = dir.filePath("null");
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "device nodes need root";
+    const QString path = dir.filePath("prefs.ini");
+    ASSERT_TRUE(QFile::link(device, path));
+    ManagerState state;
+    state.PortId = 42;
+    {
+        QSettings store(path, QSettings::IniFormat);
+        LoadPreferences(store, state);
+        EXPECT_FALSE(SavePreferences(store, state, "ID.txt"));
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << "still the device";
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }

@@ -9,6 +9,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace kuvot;
 using namespace kuvot::test;
 
@@ -184,6 +189,40 @@ TEST(Startup, QuitWhenShownEndsWhateverThePreferences)
         const QString errors = QString::fromUtf8(manager.readAllStandardError());
         EXPECT_EQ(errors.contains(kSaveFailed), c.saveFails) << errors.toStdString();
     }
+}
+
+// The state folder is the simulated adapter: one program at a time, as the
+// tool takes it; and a path that is no folder ends the start with its name
+// instead of blocking on it.
+TEST(Startup, StateFolderInUseOrNoFolderEndsTheStart)
+{
+    QTemporaryDir home;
+    QTemporaryDir state;
+    const QString fifo = state.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int fd = ::open(QFile::encodeName(state.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const struct {
+        QString folder;
+        const char* says;
+    } cases[] = {{state.path(), "ist belegt"}, {fifo, "lässt sich nicht anlegen"}};
+    for (const auto& c : cases) {
+        QProcess manager;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        manager.setProcessEnvironment(environment);
+        manager.start(KUVOT_MANAGER_PATH, {"--simulator-state", c.folder, "--quit-when-shown"});
+        const bool ended = manager.waitForFinished(60000);
+        if (!ended)
+            manager.kill();
+        ASSERT_TRUE(ended) << c.says;
+        EXPECT_EQ(manager.exitCode(), 1) << c.says;
+        const QString errors = QString::fromUtf8(manager.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(c.says)) && errors.contains(c.folder)) << errors.toStdString();
+    }
+    ::close(fd);
+    EXPECT_FALSE(QFile::exists(QDir(state.path()).filePath("eeprom.bin"))) << "nothing read or written";
 }
 
 TEST(Startup, WindowIsFixedInSizeWithoutMaximiseAndOpensCentred)

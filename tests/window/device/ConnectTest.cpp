@@ -275,8 +275,9 @@ TEST(Connect, IdFileRefusedForItsSizeSaysSo)
     ConnectAsAdministrator(h, path);
 
     EXPECT_EQ(h.ui().lblTypID->text(), "Die ID wurde NICHT gefunden!!!");
-    EXPECT_EQ(h.logLines().mid(1, 2), QStringList({"Die ID wurde NICHT gefunden!!!",
-                                                  "Die ID-Datei ist größer als 64 MiB und wurde nicht gelesen."}));
+    EXPECT_EQ(h.logLines().mid(1, 2),
+              QStringList({"Die ID wurde NICHT gefunden!!!",
+                           "Die Datei \"" + path + "\" kann nicht gelesen werden: sie ist größer als 64 MiB."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

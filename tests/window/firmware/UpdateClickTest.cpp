@@ -13,7 +13,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+
+#include <sys/stat.h>
 
 using namespace kuvot;
 using namespace kuvot::test;
@@ -209,16 +212,41 @@ TEST(Update, NothingReachesTheSensorUnlessTheFileCanBeFlashed)
          [](const QString&) { return QStringList(); }},
         {"name without the family word", 1, 1,
          [](UpdateWindow& u) { return u.files.objcopy("firmware.hex", kProgram); },
-         [](const QString&) { return QStringList({"Fehler: Falsche Datei!!!"}); }},
+         [](const QString&) {
+             return QStringList({"Fehler: Falsche Datei!!!", "Der Dateiname muss \"KUVO\" enthalten und auf \".hex\" enden."});
+         }},
         {"file missing", 1, 1, [](UpdateWindow& u) { return u.files.qpath("kuvot_gone.hex"); },
-         [](const QString& path) { return QStringList({path, "Fehler: kann Datei nicht öffnen"}); }},
+         [](const QString& path) {
+             return QStringList({path, "Fehler: kann Datei nicht öffnen",
+                                 "Die Datei \"" + path + "\" kann nicht gelesen werden: die Datei oder ihr Ordner existiert nicht."});
+         }},
+        {"a folder of that name", 1, 1,
+         [](UpdateWindow& u) {
+             std::filesystem::create_directory(u.files.path("KUVOT_dir.hex"));
+             return u.files.qpath("KUVOT_dir.hex");
+         },
+         [](const QString& path) {
+             return QStringList({path, "Fehler: kann Datei nicht öffnen",
+                                 "Die Datei \"" + path + "\" kann nicht gelesen werden: das ist ein Ordner."});
+         }},
+        {"a FIFO of that name, which would block the open", 1, 1,
+         [](UpdateWindow& u) {
+             ::mkfifo(u.files.path("KUVOT_pipe.hex").c_str(), 0600);
+             return u.files.qpath("KUVOT_pipe.hex");
+         },
+         [](const QString& path) {
+             return QStringList({path, "Fehler: kann Datei nicht öffnen",
+                                 "Die Datei \"" + path
+                                     + "\" kann nicht gelesen werden: das ist keine gewöhnliche Datei (Gerät, FIFO oder Socket)."});
+         }},
         {"not Intel HEX", 1, 1,
          [](UpdateWindow& u) {
              u.files.write("kuvot_text.hex", "KUVOT firmware notes\n");
              return u.files.qpath("kuvot_text.hex");
          },
          [](const QString& path) {
-             return QStringList({path, "Fehler: Datei " + path + " ist kein gueltges Hex-File", ""});
+             return QStringList(
+                 {path, "Fehler: Datei " + path + " ist kein gueltges Hex-File", "Zeile 1: hex2bin error: bad record format"});
          }},
         {"no data for the program", 1, 1,
          [](UpdateWindow& u) {

@@ -202,16 +202,15 @@ TEST(IdTransfer, NothingIsWrittenWithoutAnEntryInAReadableFile)
         const char* content; // null: no file
         bool directory;      // the path names a folder, which cannot be read as a file
         bool oversized;      // the entry is there, but the file is over the size limit
-        QStringList log;
+        const char* reason;  // the line after the message, or null for none
     };
-    const QStringList notFound{kNotFound};
     const Case cases[] = {
-        {"missing", nullptr, false, false, notFound},
-        {"not JSON", "{\"IDS\":[{\"ID\":4660,", false, false, notFound},
-        {"ID not in it", R"({"IDS":[{"ID":4661,"TYP":"X"}]})", false, false, notFound},
-        {"unreadable", nullptr, true, false, notFound},
-        {"too large", kIdFile, false, true,
-         {kNotFound, "Die ID-Datei ist größer als 64 MiB und wurde nicht gelesen."}},
+        {"missing", nullptr, false, false, "kann nicht gelesen werden: die Datei oder ihr Ordner existiert nicht."},
+        {"not JSON", "{\"IDS\":[{\"ID\":4660,", false, false, "ist keine gültige JSON-Datei."},
+        {"no list of IDs", R"({"ID":4660})", false, false, "enthält keine Liste \"IDS\"."},
+        {"ID not in it", R"({"IDS":[{"ID":4661,"TYP":"X"}]})", false, false, nullptr},
+        {"unreadable", nullptr, true, false, "kann nicht gelesen werden: das ist ein Ordner."},
+        {"too large", kIdFile, false, true, "kann nicht gelesen werden: sie ist größer als 64 MiB."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,7 +225,12 @@ TEST(IdTransfer, NothingIsWrittenWithoutAnEntryInAReadableFile)
 
         t.send("4660");
 
-        EXPECT_EQ(t.h.logLines(), c.log) << "cleared after the lookup";
+        const QStringList log = t.h.logLines();
+        ASSERT_EQ(log.size(), c.reason ? 2 : 1) << "cleared after the lookup: " << log.join('|').toStdString();
+        EXPECT_EQ(log[0], kNotFound);
+        if (c.reason) {
+            EXPECT_TRUE(log[1].endsWith(QString::fromUtf8(c.reason))) << log[1].toStdString();
+        }
         EXPECT_EQ(t.h.ui().lblTypID->text(), kNotFound);
         EXPECT_TRUE(t.h.sentBytes().empty());
         EXPECT_EQ(t.idAndTkCells(), cellsBefore);

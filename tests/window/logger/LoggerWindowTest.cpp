@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using namespace kuvot;
@@ -219,6 +221,16 @@ TEST_F(Logger, FileThatCannotBeWrittenIsNamedOnceAndRecordsStillCount)
     EXPECT_EQ(logLines(), QStringList({"Die Datei \"" + file + "\" konnte nicht geschrieben werden.",
                                        "(21°C) / 1500 / 1490 / 690  /0  #1", "(22°C) / 1500 / 1490 / 680  /0  #2",
                                        "(23°C) / 1500 / 1490 / 670  /0  #3"}));
+}
+
+// Opened for writing, a FIFO without a reader would hold the window for ever.
+TEST_F(Logger, FifoAsTheFileIsRefusedWithoutWaiting)
+{
+    const QString file = path("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    measure({700, 0});
+    start(file);
+    EXPECT_EQ(logLines(), QStringList({"Die Datei \"" + file + "\" konnte nicht geschrieben werden."}));
 }
 
 TEST_F(Logger, FailedReadEndsTheSamplingButNotTheRecordingState)

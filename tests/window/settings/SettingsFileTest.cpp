@@ -1,10 +1,13 @@
 // Settings files through the main window's Laden and Speichern buttons, with
 // the files on disk.
+#include "core/settings/SettingsFile.h"
+#include "support/AwkwardPaths.h"
 #include "support/FileContents.h"
 #include "support/MainWindowHarness.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,18 +121,39 @@ TEST_F(SettingsFile, LoadReadsNumbersByTheRulesAndLeavesTheOtherBytes)
     }
 }
 
-TEST_F(SettingsFile, FileThatCannotBeReadLoadsLikeAnEmptyOne)
+// Loaded as an empty file, any of these would put zeros before the person;
+// a FIFO or the zero device would hold the window for ever.
+TEST_F(SettingsFile, PathThatIsNoSettingsFileChangesNothingAndSaysWhy)
 {
-    image().bytes.fill(7);
-    h.ui().edComment->setText("alt");
-    QDir(dir.path()).mkdir("folder.ini");
-    load(path("folder.ini"));
-    EXPECT_EQ(image()[Field::Config], 0);
-    EXPECT_EQ(image()[Field::Ref0], 7);
-    EXPECT_EQ(h.ui().edComment->text(), "");
-    EXPECT_EQ(h.ui().lblHWID->text(), "");
-    EXPECT_TRUE(h.logLines().contains("Datei: V0.00"));
-    EXPECT_TRUE(h.prompts.errors.isEmpty());
+    const AwkwardPaths paths("set.ini", kSettingsFileMaxBytes + 1);
+    for (const AwkwardPath& p : paths.all()) {
+        image().bytes.fill(7);
+        h.ui().edComment->setText("alt");
+        h.prompts.errors.clear();
+        h.clearLog();
+        load(p.path);
+        EXPECT_EQ(image()[Field::Config], 7) << p.what;
+        EXPECT_EQ(h.ui().edComment->text(), "alt") << p.what;
+        EXPECT_TRUE(h.logLines().isEmpty()) << p.what;
+        ASSERT_EQ(h.prompts.errors.size(), 1) << p.what;
+        EXPECT_TRUE(h.prompts.errors.front().contains(p.path)) << p.what;
+        EXPECT_TRUE(h.prompts.errors.front().contains(QString::fromUtf8(p.reason)))
+            << p.what << ": " << h.prompts.errors.front().toStdString();
+    }
+}
+
+TEST_F(SettingsFile, SaveToAPathThatIsNoFileSaysWhyAndLeavesItAlone)
+{
+    const AwkwardPaths paths("set.ini", kSettingsFileMaxBytes + 1);
+    for (const AwkwardPath& p : paths.all()) {
+        h.prompts.errors.clear();
+        save(p.path);
+        ASSERT_EQ(h.prompts.errors.size(), 1) << p.what;
+        EXPECT_TRUE(h.prompts.errors.front().contains(p.path)) << p.what;
+        EXPECT_TRUE(h.prompts.errors.front().contains(QString::fromUtf8(p.reason)))
+            << p.what << ": " << h.prompts.errors.front().toStdString();
+        EXPECT_FALSE(QFileInfo(p.path).isFile() && QFileInfo(p.path).size() < 4096) << p.what << ": not replaced";
+    }
 }
 
 TEST_F(SettingsFile, CancelledDialogsChangeNothingButTheSaveTakesTheEditorsFirst)
@@ -192,16 +216,21 @@ TEST_F(SettingsFile, RefusedSaveSaysSoOnceAndLeavesTheFormerFileWhole)
         const char* name;
         QString file;
         std::function<void()> prepare;
+        const char* says; // after the path
     };
     const Case cases[] = {
         {"ReadOnlyFile", path("readonly.ini"),
          [&] {
              WriteAll(path("readonly.ini"), former);
              QFile::setPermissions(path("readonly.ini"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-         }},
-        {"MissingFolder", path("gone/set.ini"), [] {}},
-        {"FullDisk", path("full.ini"), [&] { WriteAll(path("full.ini"), former); }},
-        {"NotAFile", path("folder.ini"), [&] { QDir(dir.path()).mkdir("folder.ini"); }},
+         },
+         "\" kann nicht geschrieben werden: keine Berechtigung."},
+        {"MissingFolder", path("gone/set.ini"), [] {},
+         "\" kann nicht geschrieben werden: der Ordner \""},
+        {"FullDisk", path("full.ini"), [&] { WriteAll(path("full.ini"), former); },
+         "\" konnte nicht gespeichert werden."},
+        {"NotAFile", path("folder.ini"), [&] { QDir(dir.path()).mkdir("folder.ini"); },
+         "\" kann nicht geschrieben werden: das ist ein Ordner."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +242,9 @@ TEST_F(SettingsFile, RefusedSaveSaysSoOnceAndLeavesTheFormerFileWhole)
                 full.emplace(1000);
             save(c.file);
         }
-        EXPECT_EQ(h.prompts.errors, QStringList{"Die Datei \"" + c.file + "\" konnte nicht gespeichert werden."});
+        ASSERT_EQ(h.prompts.errors.size(), 1);
+        EXPECT_TRUE(h.prompts.errors.front().startsWith("Die Datei \"" + c.file + QString::fromUtf8(c.says)))
+            << h.prompts.errors.front().toStdString();
         if (QFileInfo(c.file).isFile()) {
             EXPECT_EQ(FileContents(c.file).size(), former.size());
             EXPECT_EQ(FileContents(c.file), former);

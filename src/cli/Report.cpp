@@ -1,0 +1,99 @@
+#include "cli/ImageTransfer.h"
+#include "cli/JsonOutput.h"
+#include "cli/Subcommands.h"
+
+#include "core/calibration/CounterRead.h"
+#include "core/device/ConnectExchange.h"
+#include "core/device/IdentityTexts.h"
+#include "core/device/ManagerVersion.h"
+#include "core/files/RegularFile.h"
+#include "core/identity/CellExchange.h"
+#include "core/settings/FileBytes.h"
+#include "core/text/Translate.h"
+
+#include <QJsonDocument>
+
+namespace kuvot::cli {
+
+namespace {
+
+QJsonObject Failure(const QString& what)
+{
+    return {{"error", what}};
+}
+
+QString NoAnswerText()
+{
+    return T("keine oder falsche Antwort vom Gerät");
+}
+
+} // namespace
+
+Problem CheckReport(const Options& options)
+{
+    if (!options.values.contains(QStringLiteral("--out")))
+        return {UsageError, T("report verlangt --out FILE.")};
+    return CheckOutTarget(options);
+}
+
+// Everything support asks for, in one document; a step that fails is noted
+// in its place and the others still run, so that even a sensor that does not
+// answer gives a report.
+ExitStatus Report(const Run& run, Station* station)
+{
+    QJsonObject report = JsonDocument("report", station->portId());
+    report.insert("tool", QStringLiteral("kuvot %1").arg(QLatin1String(kManagerVersion)));
+    bool complete = station->connect() == Success;
+    const Identity& identity = station->identity();
+    report.insert("identity", complete ? IdentityJson(identity.firmware, identity.hardwareId, identity.requiredManager)
+                                       : Failure(T("der Sensor hat sich nicht gemeldet")));
+
+    station->clock().pause(kBetweenConnectStepsMs);
+    std::uint8_t* const answer = station->buffer().data();
+    if (const ExchangeResult version = VersionExchange(station->link(), station->handle(), answer); version.ok()) {
+        report.insert("versionCheck",
+                      QJsonObject{{"firmwareVersion", IdentityJson(answer[0], 0, answer[3])["firmwareVersion"]},
+                                  {"compatible", ManagerVersionFits(answer[3])},
+                                  {"lines", QJsonArray::fromStringList(VersionCheckLines(answer[0], answer[3]))}});
+    } else {
+        report.insert("versionCheck", Failure(NoAnswerText()));
+        complete = false;
+    }
+
+    if (const std::optional<MeasurementBlock> block = ReadBlock(*station)) {
+        report.insert("read", BlockJson(*block));
+    } else {
+        report.insert("read", Failure(NoAnswerText()));
+        complete = false;
+    }
+
+    std::array<std::optional<int>, std::size(kCounters)> counts;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        if (const auto value = CounterRead(station->link(), station->handle(), kCounters[i].cell, station->buffer()))
+            counts[i] = *value;
+    QJsonObject counters = CountersJson(counts);
+    if (std::any_of(counts.begin(), counts.end(), [](const std::optional<int>& c) { return !c; })) {
+        counters.insert("error", NoAnswerText());
+        complete = false;
+    }
+    report.insert("counters", counters);
+
+    if (DumpCells(station->link(), station->handle(), station->buffer())) {
+        report.insert("cells", CellsJson(station->buffer().data()));
+    } else {
+        report.insert("cells", Failure(NoAnswerText()));
+        complete = false;
+    }
+
+    const QString path = run.options.value("--out");
+    if (!ReplaceFileBytes(path, QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString())) {
+        run.console.message(T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path));
+        return BadInputFile;
+    }
+    run.console.result(path);
+    if (!complete && !station->link().stopped())
+        run.console.message(T("Nicht jeder Schritt gelang; der Bericht sagt, welcher nicht."));
+    return complete ? Success : NoAnswer;
+}
+
+} // namespace kuvot::cli
