@@ -4,7 +4,7 @@
 #include "core/files/RegularFile.h"
 #include "core/identity/CellExchange.h"
 #include "core/identity/CellImageFile.h"
-#include "core/settings/FileBytes.h"
+#include "core/files/FileBytes.h"
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
 

@@ -8,7 +8,7 @@
 #include "core/device/ManagerVersion.h"
 #include "core/files/RegularFile.h"
 #include "core/identity/CellExchange.h"
-#include "core/settings/FileBytes.h"
+#include "core/files/FileBytes.h"
 #include "core/text/Translate.h"
 
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "core/device/DeviceImage.h"
 #include "core/device/IdentityTexts.h"
 #include "core/files/RegularFile.h"
-#include "core/settings/FileBytes.h"
+#include "core/files/FileBytes.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"

@@ -1,4 +1,4 @@
-#include "core/settings/FileBytes.h"
+#include "core/files/FileBytes.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

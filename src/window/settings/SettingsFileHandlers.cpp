@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "core/files/RegularFile.h"
-#include "core/settings/FileBytes.h"
+#include "core/files/FileBytes.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/Prompts.h"
 #include "core/text/Translate.h"

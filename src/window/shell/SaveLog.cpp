@@ -1,6 +1,6 @@
 #include "window/MainWindow.h"
 
-#include "core/settings/FileBytes.h"
+#include "core/files/FileBytes.h"
 #include "core/text/Prompts.h"
 #include "core/text/Translate.h"
 #include "ui_MainWindow.h"

@@ -1,5 +1,6 @@
 // Saving the log through its context menu.
 #include "core/text/MessageLog.h"
+#include "support/FileContents.h"
 #include "support/MainWindowHarness.h"
 
 #include <QApplication>
@@ -40,12 +41,6 @@ QStringList ChooseFromLogMenu(MainWindow& window, QPlainTextEdit& memo, const QS
     return offered;
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 } // namespace
 
 TEST(SaveLog, ContextMenuSavesTheLogAsUtf8Text)
@@ -65,8 +60,8 @@ TEST(SaveLog, ContextMenuSavesTheLogAsUtf8Text)
     EXPECT_EQ(h.prompts.fileDialogs[0], (QStringList{"Textdateien (*.txt)", "txt"}));
     const QStringList lines = h.logLines();
     ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(FileBytes(path), (lines.join('\n') + '\n').toUtf8());
-    EXPECT_TRUE(FileBytes(path).contains("23,5 \xC2\xB0" "C, Z\xC3\xA4hler"));
+    EXPECT_EQ(test::FileContents(path), (lines.join('\n') + '\n').toStdString());
+    EXPECT_NE(test::FileContents(path).find("23,5 \xC2\xB0" "C, Z\xC3\xA4hler"), std::string::npos);
     EXPECT_TRUE(h.prompts.errors.isEmpty());
 }
 
