@@ -46,14 +46,15 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (ParseManagerCommandLine(arguments).action != ManagerCommandLine::Action::Start) {
-        // The catalogue needs an application object; a plain one needs no display.
+    const ManagerCommandLine line = ParseManagerCommandLine(arguments);
+    if (line.action != ManagerCommandLine::Action::Start) {
+        // The catalogue needs an application object; a plain one needs no
+        // display. Read again, the line's problem is in the user's language.
         int coreArgc = 1;
         QCoreApplication core(coreArgc, argv);
         SelectUserLanguage(arguments);
         return Answer(ParseManagerCommandLine(arguments));
     }
-    const ManagerCommandLine line = ParseManagerCommandLine(arguments);
 
     // The options are the manager's alone: the toolkit sees none of them.
     int toolkitArgc = 1;
@@ -82,8 +83,8 @@ int main(int argc, char** argv)
         QSettings settings(QStringLiteral("Korvendal"),
                            line.simulator ? QStringLiteral("KUVOT Simulator") : QStringLiteral("KUVOT"));
 
-        MainWindow form1({*driver, clock, prompts, settings});
-        form1.show();
+        MainWindow mainWindow({*driver, clock, prompts, settings});
+        mainWindow.show();
         // For start-up measurements: leave as soon as the window is up.
         if (line.quitWhenShown)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
