@@ -1524,6 +1524,10 @@ Example: kuvot report --out service-301.json
         <source>Der simulierte Sensor in &quot;%1&quot; ist belegt: ein anderes Programm arbeitet mit ihm.</source>
         <translation>The simulated sensor in &quot;%1&quot; is in use: another program is working with it.</translation>
     </message>
+    <message>
+        <source>Der Ordner %s für den Zustand des Simulators lässt sich nicht sperren: %s</source>
+        <translation>The folder %s for the state of the simulator cannot be locked: %s</translation>
+    </message>
 </context>
 <context>
     <name>LoggerWindow</name>

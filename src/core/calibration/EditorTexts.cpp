@@ -1,5 +1,7 @@
 #include "core/calibration/EditorTexts.h"
 
+#include "core/text/Translate.h"
+
 #include <QLocale>
 
 namespace kuvot {
@@ -28,7 +30,7 @@ int SlopeSpan(int position)
 QString MinTimeText(int position)
 {
     if (position == 0)
-        return QStringLiteral("Aus");
+        return T("Aus");
     return N(position * 5) + "ms";
 }
 

@@ -1,27 +1,47 @@
 #include "core/files/FileBytes.h"
 
-#include <QFileInfo>
+#include "core/files/RegularFile.h"
+
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace kuvot {
 
-bool ReplaceFileBytes(const QString& path, std::string_view bytes)
+namespace {
+
+// The reason the last step of `file` failed: the system's error where it
+// left one, Qt's own words otherwise.
+QString SaveFileReason(const QSaveFile& file, int error)
 {
-    const QFileInfo info(path);
-    // Not WriteUser: for the administrator that is always set.
-    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & kAnyWrite)))
-        return false;
+    return error != 0 ? FileErrorReason(error) : file.errorString();
+}
+
+} // namespace
+
+QString ReplaceFile(const QString& path, std::string_view bytes)
+{
+    if (QString problem = WriteTargetProblem(path); !problem.isEmpty())
+        return problem;
     QSaveFile file(path);
+    errno = 0;
     // Unbuffered: a short write (full disk) shows in write() itself; the
     // buffered flush inside commit() would let it pass as success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return SaveFileReason(file, errno);
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const int error = errno != 0 ? errno : ENOSPC;
         file.cancelWriting();
-        return false;
+        return SaveFileReason(file, error);
     }
-    return file.commit();
+    if (!file.commit())
+        return SaveFileReason(file, errno);
+    return {};
+}
+
+bool ReplaceFileBytes(const QString& path, std::string_view bytes)
+{
+    return ReplaceFile(path, bytes).isEmpty();
 }
 
 } // namespace kuvot

@@ -45,7 +45,9 @@ QString NotRegularReason()
     return T("das ist keine gewöhnliche Datei (Gerät, FIFO oder Socket)");
 }
 
-QString ErrorReason(int error)
+} // namespace
+
+QString FileErrorReason(int error)
 {
     switch (error) {
     case ENOENT:
@@ -68,6 +70,8 @@ QString ErrorReason(int error)
     }
 }
 
+namespace {
+
 // A folder, a device or a FIFO as the reason; empty for a regular file.
 QString KindReason(const struct stat& info)
 {
@@ -89,19 +93,19 @@ FileRead ReadRegularFile(const QString& path, std::uintmax_t maxBytes)
 {
     FileRead read;
     if (path.isEmpty()) {
-        read.reason = ErrorReason(ENOENT);
+        read.reason = FileErrorReason(ENOENT);
         return read;
     }
     // Non-blocking, so that the open of a FIFO returns at once and is then
     // refused as what it is; a regular file reads as always.
     const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        read.reason = ErrorReason(errno);
+        read.reason = FileErrorReason(errno);
         return read;
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        read.reason = ErrorReason(errno);
+        read.reason = FileErrorReason(errno);
         return read;
     }
     if (read.reason = KindReason(info); !read.reason.isEmpty())
@@ -125,7 +129,7 @@ FileRead ReadRegularFile(const QString& path, std::uintmax_t maxBytes)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            read.reason = ErrorReason(errno);
+            read.reason = FileErrorReason(errno);
             return read;
         }
         if (got == 0)
@@ -149,7 +153,7 @@ QString UnreadableFileLine(const QString& path, const QString& reason)
 QString WriteTargetProblem(const QString& path)
 {
     if (path.isEmpty())
-        return ErrorReason(ENOENT);
+        return FileErrorReason(ENOENT);
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (::stat(name.constData(), &info) == 0) {
@@ -158,11 +162,11 @@ QString WriteTargetProblem(const QString& path)
         // Not only access(): for the administrator a file without any write
         // permission counts as read-only too, as the settings writer sees it.
         if (::access(name.constData(), W_OK) != 0 || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return ErrorReason(EACCES);
+            return FileErrorReason(EACCES);
         return {};
     }
     if (errno != ENOENT)
-        return ErrorReason(errno);
+        return FileErrorReason(errno);
     const QString folder = QFileInfo(path).absolutePath();
     const QByteArray folderName = QFile::encodeName(folder);
     if (::stat(folderName.constData(), &info) != 0)
@@ -182,15 +186,15 @@ QString UnwritableFileLine(const QString& path, const QString& reason)
 QString AppendWhole(const QString& path, std::string_view bytes)
 {
     if (path.isEmpty())
-        return ErrorReason(ENOENT);
+        return FileErrorReason(ENOENT);
     // Non-blocking: a FIFO without a reader would hold the open for ever.
     const Descriptor fd(::open(QFile::encodeName(path).constData(),
                                O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     if (fd.get() < 0)
-        return ErrorReason(errno);
+        return FileErrorReason(errno);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        return ErrorReason(errno);
+        return FileErrorReason(errno);
     if (QString kind = KindReason(info); !kind.isEmpty())
         return kind;
     const off_t before = info.st_size;
@@ -204,8 +208,8 @@ QString AppendWhole(const QString& path, std::string_view bytes)
             // Cutting back frees what the torn part took, so it cannot fail
             // for want of space.
             if (::ftruncate(fd.get(), before) != 0)
-                return ErrorReason(errno);
-            return ErrorReason(error);
+                return FileErrorReason(errno);
+            return FileErrorReason(error);
         }
         written += static_cast<std::size_t>(n);
     }

@@ -22,6 +22,10 @@ struct FileRead {
 // that grows while it is read. Never throws.
 FileRead ReadRegularFile(const QString& path, std::uintmax_t maxBytes);
 
+// One clause for the person for a failed file operation's errno value,
+// e.g. "keine Berechtigung".
+QString FileErrorReason(int error);
+
 // "Die Datei "…" kann nicht gelesen werden: <reason>."
 QString UnreadableFileLine(const QString& path, const QString& reason);
 

@@ -206,12 +206,4 @@ int hex2bin(std::istream& in, std::span<HexRegion> regions, std::vector<std::str
     return 0;
 }
 
-int hex2bin(std::ifstream& file, std::span<HexRegion> regions, std::vector<std::string>* errors)
-{
-    const int result = hex2bin(static_cast<std::istream&>(file), regions, errors);
-    if (result == 0)
-        file.close();
-    return result;
-}
-
 } // namespace kuvot

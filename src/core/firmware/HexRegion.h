@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <istream>
 #include <optional>
 #include <span>
@@ -38,9 +37,5 @@ int ReleaseHexRegion(HexRegion& region);
 // end-of-file record), -1 at the first error, after appending one English
 // message to `errors` (when given). What earlier lines stored stays.
 int hex2bin(std::istream& in, std::span<HexRegion> regions, std::vector<std::string>* errors);
-
-// The same for a file, which the reader closes itself on success only; after
-// -1 it is still open and the caller closes it.
-int hex2bin(std::ifstream& file, std::span<HexRegion> regions, std::vector<std::string>* errors);
 
 } // namespace kuvot

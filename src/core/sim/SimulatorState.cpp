@@ -1,5 +1,6 @@
 #include "core/sim/SimulatorState.h"
 
+#include "core/files/FileBytes.h"
 #include "core/files/RegularFile.h"
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
@@ -95,8 +96,14 @@ void SimulatorState::lock(Clock& clock)
             lock_ = std::move(held);
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            break;
+        if (errno == EINTR)
+            continue;
+        // Only another program's lock is "in use"; anything else (no locks
+        // on this file system, say) would not go away by waiting for it.
+        if (errno != EWOULDBLOCK)
+            throw std::runtime_error(Message(
+                QT_TRANSLATE_NOOP("KUVOT", "Der Ordner %s für den Zustand des Simulators lässt sich nicht sperren: %s"),
+                folder_, QString::fromLocal8Bit(std::strerror(errno))));
     }
     throw StateFolderBusy(T("Der simulierte Sensor in \"%1\" ist belegt: ein anderes Programm arbeitet mit ihm.")
                               .arg(Name(folder_))
@@ -137,11 +144,13 @@ void SimulatorState::load(SensorOptions& options) const
     }
     if (haveFlash)
         options.flash = flash;
+    else
+        flash = options.flash.value_or(std::vector<std::uint8_t>(SimBootloader::kApplicationBytes, 0xFF));
+    // A cut-off update leaves the sensor without a program whatever the
+    // flash holds: it waits in its bootloader.
     std::error_code error;
     if (fs::exists(folder_ / kIncompleteFile, error))
         options.startMode = SensorMode::Bootloader;
-    else
-        flash = options.flash.value_or(std::vector<std::uint8_t>(SimBootloader::kApplicationBytes, 0xFF));
 
     std::string problem;
     if ((!haveCells && !save(kCellsFile, cells, problem)) || (!haveFlash && !save(kFlashFile, flash, problem)))
@@ -151,25 +160,13 @@ void SimulatorState::load(SensorOptions& options) const
 bool SimulatorState::save(const char* file, const std::vector<std::uint8_t>& bytes, std::string& problem) const
 {
     const fs::path target = folder_ / file;
-    fs::path partial = target;
-    partial += ".new";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            problem = Message(kUnwritable, target);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(partial, target, error);
-    if (error) {
-        problem = Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht ersetzen: %s"),
-                          target, QString::fromStdString(error.message()));
-        return false;
-    }
-    return true;
+    const QString reason = ReplaceFile(
+        Name(target), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (reason.isEmpty())
+        return true;
+    problem = Message(QT_TRANSLATE_NOOP("KUVOT", "Die Datei %s des Simulators lässt sich nicht ersetzen: %s"), target,
+                      reason);
+    return false;
 }
 
 void KeepSensorMemory(SimSensor& sensor, const SimulatorState& state)

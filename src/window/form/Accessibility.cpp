@@ -148,6 +148,18 @@ private:
     EventPump& pump_;
 };
 
+// Makes `ours` the view of its button. With a screen reader on from the
+// start, the form's captions have already made the toolkit create and keep
+// its own view of the button; registering beside it would leave that one
+// reachable under the id the reader was told, with the press that bypasses
+// the pump, so it goes first.
+void Register(QAccessibleInterface* ours)
+{
+    if (QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(ours->object()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
+    QAccessible::registerAccessibleInterface(ours);
+}
+
 QAccessibleInterface* FormAccessibleFactory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -201,10 +213,10 @@ void RouteAccessiblePresses(QWidget& window, EventPump& pump)
     // The toolkit's own kinds come before any factory of ours, so these views
     // are registered for their buttons directly.
     for (QPushButton* button : window.findChildren<QPushButton*>())
-        QAccessible::registerAccessibleInterface(new ButtonAccessible(button, pump));
+        Register(new ButtonAccessible(button, pump));
     for (QToolButton* button : window.findChildren<QToolButton*>())
         if (button->isCheckable())
-            QAccessible::registerAccessibleInterface(new ButtonAccessible(button, pump));
+            Register(new ButtonAccessible(button, pump));
 }
 
 } // namespace kuvot

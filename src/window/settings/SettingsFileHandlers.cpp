@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 
-#include "core/files/RegularFile.h"
 #include "core/files/FileBytes.h"
+#include "core/files/RegularFile.h"
 #include "core/settings/SettingsFile.h"
 #include "core/text/Prompts.h"
 #include "core/text/Translate.h"
@@ -44,15 +44,12 @@ void MainWindow::bbSaveClick()
     // exists but cannot be read is not overwritten with ours alone.
     const FileRead former =
         QFileInfo::exists(path) ? ReadRegularFile(path, kSettingsFileMaxBytes) : FileRead{std::string(), {}, false};
-    if (former.bytes
-        && ReplaceFileBytes(path, WriteSettings(*former.bytes, ui->lblHWID->text(), state_.DeviceImage,
-                                                ui->edComment->text())))
-        return;
-    // The reason when one shows before the write (a folder, a device, a
-    // missing folder); the plain sentence for a write the disk refused.
-    const QString reason = former.bytes ? WriteTargetProblem(path) : former.reason;
-    services_.prompts.showError(reason.isEmpty() ? T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path)
-                                                 : UnwritableFileLine(path, reason));
+    const QString reason =
+        former.bytes ? ReplaceFile(path, WriteSettings(*former.bytes, ui->lblHWID->text(), state_.DeviceImage,
+                                                       ui->edComment->text()))
+                     : former.reason;
+    if (!reason.isEmpty())
+        services_.prompts.showError(UnwritableFileLine(path, reason));
 }
 
 } // namespace kuvot

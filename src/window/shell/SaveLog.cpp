@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "core/files/FileBytes.h"
+#include "core/files/RegularFile.h"
 #include "core/text/Prompts.h"
 #include "core/text/Translate.h"
 #include "ui_MainWindow.h"
@@ -32,8 +33,8 @@ void MainWindow::SaveLogClick()
     QString text = ui->Memo1->toPlainText();
     if (!text.isEmpty())
         text += QLatin1Char('\n');
-    if (!ReplaceFileBytes(path, text.toUtf8().toStdString()))
-        services_.prompts.showError(T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path));
+    if (const QString reason = ReplaceFile(path, text.toUtf8().toStdString()); !reason.isEmpty())
+        services_.prompts.showError(UnwritableFileLine(path, reason));
 }
 
 } // namespace kuvot

@@ -4,14 +4,10 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace kuvot;
 
@@ -284,20 +280,6 @@ TEST(HexReader, KeepsWhatWasStoredBeforeAnError)
     EXPECT_EQ(hex2bin(in, image.regions, nullptr), -1) << "the message is dropped without a list";
     EXPECT_EQ(image.app().data[0x20], 0x11);
     EXPECT_EQ(image.app().lowest, 0x20u);
-}
-
-TEST(HexReader, ClosesTheFileOnSuccessOnly)
-{
-    const auto path = std::filesystem::temp_directory_path() / ("kuvot-hexreader-" + std::to_string(::getpid()));
-    FirmwareImage image;
-    for (const auto& [text, result] : {std::pair{kEnd + "\n", 0}, std::pair{std::string("junk\n"), -1}}) {
-        std::ofstream(path, std::ios::binary) << text;
-        std::ifstream file(path);
-        ASSERT_TRUE(file.is_open());
-        EXPECT_EQ(hex2bin(file, image.regions, nullptr), result);
-        EXPECT_EQ(file.is_open(), result != 0);
-    }
-    std::filesystem::remove(path);
 }
 
 TEST(HexReader, HundredMegabyteLineIsReadInPieces)

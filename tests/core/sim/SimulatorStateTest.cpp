@@ -110,6 +110,35 @@ TEST_F(StateFolder, FlashedProgramIsKeptOnceTheBootloaderHandsOver)
     EXPECT_EQ(next.sensor().cells()[Cell::Updates], 1);
 }
 
+TEST_F(StateFolder, CutOffUpdateWithoutAFlashFileStartsInTheBootloaderRunAfterRun)
+{
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "update-incomplete").flush();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        VirtualClock clock;
+        const std::unique_ptr<SimDriver> driver = MakeSimulatorDriver(clock, folder_);
+        EXPECT_EQ(driver->adapter(0).sensor()->mode(), SensorMode::Bootloader);
+        EXPECT_EQ(FileBytes(folder_ / "flash.bin"), Bytes(0x3A00, 0xFF)) << "the erased flash, not an empty file";
+        EXPECT_TRUE(fs::exists(folder_ / "update-incomplete"));
+    }
+}
+
+TEST_F(StateFolder, ReadOnlyCellFileIsLeftAsItIsWithTheReason)
+{
+    SimulatorRun run(folder_);
+    const Bytes before = FileBytes(folder_ / "eeprom.bin");
+    fs::permissions(folder_ / "eeprom.bin", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    testing::internal::CaptureStderr();
+    run.writeCell(Cell::IdLow, 0x34);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("eeprom.bin des Simulators lässt sich nicht ersetzen: keine Berechtigung"), std::string::npos)
+        << said;
+    EXPECT_EQ(FileBytes(folder_ / "eeprom.bin"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "no temporary file left";
+    EXPECT_EQ(run.sensor().cells()[Cell::IdLow], 0x34) << "the sensor goes on";
+}
+
 TEST_F(StateFolder, FilesThatAreNoSensorMemoryStopTheStart)
 {
     const struct {

@@ -1,6 +1,9 @@
 #include "support/MainWindowHarness.h"
+#include "window/app/EventPump.h"
+#include "window/form/Resources.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -113,4 +116,30 @@ TEST(Accessibility, PressDuringAReadRunsOnceTheReadHasEnded)
     EXPECT_TRUE(logRightAfterPress.isEmpty()) << "not inside the read";
     EXPECT_EQ(h.logLines().value(0), "Update: 4")
         << "the counters, read after the read-all";
+}
+
+// A screen reader that was on before a window was built has been told of its
+// buttons while the form was set up, and the toolkit keeps its own view of
+// each from then on: routing replaces that view, so that no id the reader
+// knows leads to a press that bypasses the pump.
+TEST(Accessibility, RoutingReplacesAViewTheToolkitAlreadyKeeps)
+{
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Lesen"), &window);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    const QAccessible::Id told = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(button));
+    EventPump pump;
+
+    RouteAccessiblePresses(window, pump);
+
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(button);
+    QAccessibleInterface* known = QAccessible::accessibleInterface(told);
+    EXPECT_TRUE(!known || known == view) << "the toolkit's view is still reachable";
+    {
+        EventPump::HandlerScope running(pump);
+        view->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(clicks, 0) << "held while an operation runs";
+    }
+    EXPECT_EQ(clicks, 1);
 }

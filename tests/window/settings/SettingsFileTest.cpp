@@ -228,7 +228,7 @@ TEST_F(SettingsFile, RefusedSaveSaysSoOnceAndLeavesTheFormerFileWhole)
         {"MissingFolder", path("gone/set.ini"), [] {},
          "\" kann nicht geschrieben werden: der Ordner \""},
         {"FullDisk", path("full.ini"), [&] { WriteAll(path("full.ini"), former); },
-         "\" konnte nicht gespeichert werden."},
+         "\" kann nicht geschrieben werden: die Datei darf nicht weiter wachsen."},
         {"NotAFile", path("folder.ini"), [&] { QDir(dir.path()).mkdir("folder.ini"); },
          "\" kann nicht geschrieben werden: das ist ein Ordner."},
     };

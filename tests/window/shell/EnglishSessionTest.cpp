@@ -72,6 +72,11 @@ TEST(EnglishSession, EveryOperationSpeaksEnglish)
     h.sensor().faults().rules.emplace_back(sim::AnswerFault::Silent);
     Click(ui.bbRead);
     keepLog();
+    // Off is the one minimum time that is a word: a double click sets it.
+    QTest::mouseDClick(ui.edMinTime, Qt::LeftButton);
+    if (ui.udMinTime->position() != 0)
+        QTest::mouseDClick(ui.edMinTime, Qt::LeftButton);
+    shown << ui.edMinTime->text();
     Click(ui.bbDisconnect);
     keepLog();
     shown << h.prompts.questions << h.prompts.notices << h.prompts.warnings << h.prompts.errors;
@@ -91,4 +96,5 @@ TEST(EnglishSession, EveryOperationSpeaksEnglish)
     EXPECT_TRUE(stillGerman.isEmpty()) << stillGerman.join('\n').toStdString();
     EXPECT_TRUE(shown.contains("The settings have been sent!")) << shown.join('\n').toStdString();
     EXPECT_TRUE(shown.contains("No or wrong answer from the device !!!"));
+    EXPECT_TRUE(shown.contains("Off"));
 }

@@ -74,7 +74,8 @@ TEST(SaveLog, RefusedWriteIsShownAndCancelWritesNothing)
     h.prompts.nextFileName(unwritable);
     ChooseFromLogMenu(w, *h.ui().Memo1, kSaveLog);
     EXPECT_EQ(h.prompts.errors,
-              QStringList{QString("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(unwritable)});
+              QStringList{QString("Die Datei \"%1\" kann nicht geschrieben werden: der Ordner \"%2\" existiert nicht.")
+                              .arg(unwritable, dir.filePath("kein-ordner"))});
 
     ChooseFromLogMenu(w, *h.ui().Memo1, kSaveLog); // the dialog cancelled
     EXPECT_EQ(h.prompts.fileDialogs.size(), 2);
