@@ -24,7 +24,7 @@ double WireSeconds()
     VirtualClock clock;
     auto driver = cli::MakeSimulatedStation(clock, *options);
     std::FILE* nowhere = std::fopen("/dev/null", "w");
-    cli::Console console(nowhere, nowhere, stdin, false, false);
+    cli::Console console(nowhere, nowhere, stdin, {}, false);
     const int status = cli::RunCommandLine(*options, *driver, clock, console);
     std::fclose(nowhere);
     if (status != 0)

@@ -1089,20 +1089,6 @@ Options may stand before or after the command; short options can be combined (-y
 </translation>
     </message>
     <message>
-        <source>  130  durch SIGINT abgebrochen, 143 durch SIGTERM: der laufende Austausch wird beendet,
-       der Sensor in den Betriebsmodus geschaltet (nach flash: im Bootloader, flash --recover);
-       log endet so regulär mit 0
-  3 gilt auch für einen belegten Zustandsordner, 6 auch für eine Ausgabedatei oder einen
-  Zustandsordner, die sich nicht verwenden lassen.
-</source>
-        <translation>  130  interrupted by SIGINT, 143 by SIGTERM: the exchange under way is finished,
-       the sensor switched to its operating mode (after flash: in its bootloader, flash --recover);
-       log ends this way regularly with 0
-  3 also stands for a state folder in use, 6 also for an output file or a
-  state folder that cannot be used.
-</translation>
-    </message>
-    <message>
         <source>Option %s gehört nicht zu %s.</source>
         <translation>Option %s does not belong to %s.</translation>
     </message>
@@ -1135,24 +1121,12 @@ Options may stand before or after the command; short options can be combined (-y
         <translation>-q and -v exclude each other.</translation>
     </message>
     <message>
-        <source>keine oder falsche Antwort vom Gerät</source>
-        <translation>no or a wrong answer from the device</translation>
-    </message>
-    <message>
         <source>report verlangt --out FILE.</source>
         <translation>report requires --out FILE.</translation>
     </message>
     <message>
-        <source>der Sensor hat sich nicht gemeldet</source>
-        <translation>the sensor did not identify itself</translation>
-    </message>
-    <message>
         <source>Nicht jeder Schritt gelang; der Bericht sagt, welcher nicht.</source>
         <translation>Not every step succeeded; the report says which did not.</translation>
-    </message>
-    <message>
-        <source>%s: Sensor %d, Datei %d</source>
-        <translation>%s: sensor %d, file %d</translation>
     </message>
     <message>
         <source>%d Parameter weichen von der Datei ab.</source>
@@ -1257,18 +1231,6 @@ Example: kuvot --yes load line-7.ini
     <message>
         <source>Parameter des Geräts mit einer Datei vergleichen, ohne zu schreiben</source>
         <translation>Compare the device&apos;s parameters with a file, without writing</translation>
-    </message>
-    <message>
-        <source>FILE.ini  wie bei load. Jede Abweichung eine Zeile NAME: Sensor X, Datei Y;
-          Status 5, wenn es eine gibt.
-
-Beispiel: kuvot verify linie-7.ini || echo abweichend
-</source>
-        <translation>FILE.ini  as for load. Each difference a line NAME: sensor X, file Y;
-          status 5 when there is one.
-
-Example: kuvot verify line-7.ini || echo different
-</translation>
     </message>
     <message>
         <source>  ref      beide Referenzwerte, erst der untere, dann der obere
@@ -1527,6 +1489,38 @@ Example: kuvot report --out service-301.json
     <message>
         <source>Der Ordner %s für den Zustand des Simulators lässt sich nicht sperren: %s</source>
         <translation>The folder %s for the state of the simulator cannot be locked: %s</translation>
+    </message>
+    <message>
+        <source>%s und %s schließen einander aus.</source>
+        <translation>%s and %s exclude each other.</translation>
+    </message>
+    <message>
+        <source>  129  durch SIGHUP abgebrochen, 130 durch SIGINT, 143 durch SIGTERM, 141: die Standardausgabe
+       nimmt nichts mehr an (etwa kuvot dump | head): der laufende Austausch wird beendet,
+       der Sensor in den Betriebsmodus geschaltet (nach flash: im Bootloader, flash --recover);
+       log endet so regulär mit 0. Ein zweites Signal beendet das Programm sofort.
+  3 gilt auch für einen belegten Zustandsordner, 6 auch für eine Ausgabedatei oder einen
+  Zustandsordner, die sich nicht verwenden lassen.
+</source>
+        <translation>  129  interrupted by SIGHUP, 130 by SIGINT, 143 by SIGTERM, 141: standard output
+       takes no more (as in kuvot dump | head): the exchange under way is finished,
+       the sensor switched to its operating mode (after flash: in its bootloader, flash --recover);
+       log ends this way regularly with 0. A second signal ends the program at once.
+  3 also stands for a state folder in use, 6 also for an output file or a
+  state folder that cannot be used.
+</translation>
+    </message>
+    <message>
+        <source>FILE.ini  wie bei load. Jede Abweichung eine Zeile NAME: sensor=X file=Y;
+          Status 5, wenn es eine gibt.
+
+Beispiel: kuvot verify linie-7.ini || echo abweichend
+</source>
+        <translation>FILE.ini  as for load. Each difference a line NAME: sensor=X file=Y;
+          status 5 when there is one.
+
+Example: kuvot verify line-7.ini || echo different
+</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,22 @@ CellTrace TraceOn(Console& console)
     return [&console](std::uint8_t cell, std::uint8_t value) { console.trace(CellLine(cell, value)); };
 }
 
+enum class CellWrite { Held, Refused, Unanswered };
+
+// The core's write says only whether the value is held; a sensor that then
+// gives no read either has fallen silent, which is a missing answer to be
+// reported once, not a refusal of every cell to come.
+CellWrite WriteCellChecked(Station& station, int cell, std::uint8_t value, const CellTrace& trace)
+{
+    AdapterLink& link = station.link();
+    if (WriteCellVerified(link, station.handle(), cell, value, station.buffer(), trace) == value)
+        return CellWrite::Held;
+    if (link.stopped()
+        || !ReadCell(link, station.handle(), static_cast<std::uint8_t>(cell), station.buffer()))
+        return CellWrite::Unanswered;
+    return CellWrite::Refused;
+}
+
 } // namespace
 
 Problem CheckOutTarget(const Options& options)
@@ -87,11 +103,10 @@ ExitStatus Poke(const Run& run, Station* station)
 {
     const int cell = *NumberIn(run.options.arguments[0], 0, kHighestWritableCell);
     const int value = *NumberIn(run.options.arguments[1], 0, 255);
-    const int held = WriteCellVerified(station->link(), station->handle(), cell, static_cast<std::uint8_t>(value),
-                                       station->buffer(), TraceOn(run.console));
-    if (station->link().stopped())
-        return NoAnswer;
-    if (held != value) {
+    const CellWrite written = WriteCellChecked(*station, cell, static_cast<std::uint8_t>(value), TraceOn(run.console));
+    if (written == CellWrite::Unanswered)
+        return station->noAnswer();
+    if (written == CellWrite::Refused) {
         run.console.message(Fill(T("Zelle %d hält den Wert %d nicht."), {cell, value}));
         return VerificationFailed;
     }
@@ -125,8 +140,10 @@ ExitStatus Restore(const Run& run, Station* station)
         if (IsIdCell(cell) && !withId)
             continue;
         const std::uint8_t value = (*image)[static_cast<std::size_t>(cell)];
-        if (WriteCellVerified(station->link(), station->handle(), cell, value, station->buffer(), trace) != value
-            && !station->link().stopped()) {
+        const CellWrite written = WriteCellChecked(*station, cell, value, trace);
+        if (written == CellWrite::Unanswered)
+            return station->noAnswer();
+        if (written == CellWrite::Refused) {
             run.console.message(Fill(T("Zelle %d hält den Wert %d nicht."), {cell, value}));
             ++refused;
         }

@@ -58,11 +58,22 @@ QString ExitStatusTable()
              "  5  Prüfung fehlgeschlagen\n"
              "  6  Eingabedatei fehlerhaft\n"
              "  7  abgelehnt (Nein, oder ohne Terminal kein --yes)\n")
-           + T("  130  durch SIGINT abgebrochen, 143 durch SIGTERM: der laufende Austausch wird beendet,\n"
+           + T("  129  durch SIGHUP abgebrochen, 130 durch SIGINT, 143 durch SIGTERM, 141: die Standardausgabe\n"
+               "       nimmt nichts mehr an (etwa kuvot dump | head): der laufende Austausch wird beendet,\n"
                "       der Sensor in den Betriebsmodus geschaltet (nach flash: im Bootloader, flash --recover);\n"
-               "       log endet so regulär mit 0\n"
+               "       log endet so regulär mit 0. Ein zweites Signal beendet das Programm sofort.\n"
                "  3 gilt auch für einen belegten Zustandsordner, 6 auch für eine Ausgabedatei oder einen\n"
                "  Zustandsordner, die sich nicht verwenden lassen.\n");
+}
+
+// The subcommand's two flags that exclude each other, both given: the line
+// that says so, or empty.
+QString ExclusiveOptionsGiven(const Options& options, const Subcommand& subcommand)
+{
+    const auto& [first, second] = subcommand.exclusiveFlags;
+    if (!first || !options.has(first) || !options.has(second))
+        return {};
+    return Fill(T("%s und %s schließen einander aus."), {QLatin1String(first), QLatin1String(second)});
 }
 
 // The first option given that the subcommand does not take, or empty.
@@ -80,14 +91,14 @@ QString ForeignOption(const Options& options, const Subcommand& subcommand)
     return {};
 }
 
+} // namespace
+
 ExitStatus UsageProblem(Console& console, const QString& problem)
 {
     console.message(QStringLiteral("kuvot: ") + problem);
     console.message(T("Hilfe: kuvot --help"));
     return UsageError;
 }
-
-} // namespace
 
 QString HelpText(const QString& name)
 {
@@ -134,6 +145,8 @@ int RunCommandLine(const Options& options, const DriverSource& source, Clock& cl
     if (const QString option = ForeignOption(options, *subcommand); !option.isEmpty())
         return UsageProblem(console, Fill(T("Option %s gehört nicht zu %s."), {option, options.subcommand})
                                          + QLatin1Char('\n') + T("Aufruf: ") + Synopsis(*subcommand));
+    if (const QString clash = ExclusiveOptionsGiven(options, *subcommand); !clash.isEmpty())
+        return UsageProblem(console, clash + QLatin1Char('\n') + T("Aufruf: ") + Synopsis(*subcommand));
     if (subcommand->check) {
         const Problem problem = subcommand->check(options);
         if (problem.status == UsageError)
@@ -165,10 +178,13 @@ int RunCommandLine(const Options& options, const DriverSource& source, Clock& cl
     // goes to it without.
     if (status == Success && !options.has("--recover") && !subcommand->connectsItself)
         status = station.connect();
-    if (status == Success)
+    // A subcommand that ends as usual when interrupted (the logger) does so
+    // only once it ran; a stop while connecting is an interruption like any other.
+    const bool ran = status == Success;
+    if (ran)
         status = subcommand->run(run, &station);
     station.finish();
-    if (!Interrupted() || subcommand->endsWhenInterrupted)
+    if (!Interrupted() || (ran && subcommand->endsWhenInterrupted))
         return status;
     console.message(station.interruptionLine());
     return InterruptedStatus();

@@ -20,6 +20,9 @@ using DriverSource = std::function<FtdiDriver*(Console& console, ExitStatus& sta
 int RunCommandLine(const Options& options, const DriverSource& driver, Clock& clock, Console& console);
 int RunCommandLine(const Options& options, FtdiDriver& driver, Clock& clock, Console& console);
 
+// A command line that cannot be run: the problem and where help is.
+ExitStatus UsageProblem(Console& console, const QString& problem);
+
 // kuvot --help, or the help of one subcommand; empty for an unknown one.
 QString HelpText(const QString& subcommand = {});
 

@@ -1,5 +1,6 @@
 #include "cli/Console.h"
 
+#include "cli/Interruption.h"
 #include "core/text/Translate.h"
 
 #include <array>
@@ -9,31 +10,36 @@ namespace kuvot::cli {
 namespace {
 constexpr int kBarWidth = 40;
 
-void WriteLine(std::FILE* file, const QString& line)
+bool WriteLine(std::FILE* file, const QString& line)
 {
-    std::fputs(line.toLocal8Bit().constData(), file);
-    std::fputc('\n', file);
-    std::fflush(file);
+    const bool written = std::fputs(line.toLocal8Bit().constData(), file) >= 0 && std::fputc('\n', file) != EOF;
+    return std::fflush(file) == 0 && written;
 }
 } // namespace
 
-Console::Console(std::FILE* out, std::FILE* err, std::FILE* in, bool terminal, bool assumeYes, Verbosity verbosity)
-    : out_(out), err_(err), in_(in), terminal_(terminal), assumeYes_(assumeYes), verbosity_(verbosity)
+Console::Console(std::FILE* out, std::FILE* err, std::FILE* in, Terminals terminals, bool assumeYes,
+                 Verbosity verbosity)
+    : out_(out), err_(err), in_(in), terminals_(terminals), assumeYes_(assumeYes), verbosity_(verbosity)
 {
 }
 
-void Console::write(std::FILE* file, const QString& line)
+bool Console::write(std::FILE* file, const QString& line)
 {
     if (barOpen_) {
         std::fputc('\n', err_);
         barOpen_ = false;
     }
-    WriteLine(file, line);
+    return WriteLine(file, line);
 }
 
 void Console::result(const QString& line)
 {
-    write(out_, line);
+    if (outputLost_)
+        return;
+    if (!write(out_, line)) {
+        outputLost_ = true;
+        NoteOutputLost();
+    }
 }
 
 void Console::message(const QString& line)
@@ -57,7 +63,7 @@ bool Console::confirm(const QString& question)
 {
     if (assumeYes_)
         return true;
-    if (!terminal_) {
+    if (!terminals_.question) {
         message(T("Abgebrochen: ohne Terminal nur mit --yes."));
         return false;
     }
@@ -82,7 +88,7 @@ void Console::progress(const QString& what, int done, int total)
 {
     if (total <= 0 || verbosity_ == Verbosity::Quiet)
         return;
-    if (terminal_) {
+    if (terminals_.bar) {
         const int filled = done * kBarWidth / total;
         std::fprintf(err_, "\r%s [%s%s] %3d%%", what.toLocal8Bit().constData(), QByteArray(filled, '#').constData(),
                      QByteArray(kBarWidth - filled, '.').constData(), done * 100 / total);

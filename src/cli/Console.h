@@ -13,10 +13,19 @@ public:
     // How much goes to standard error besides the errors: -q, default, -v.
     enum class Verbosity { Quiet, Normal, Verbose };
 
-    // `terminal`: a person sits at standard input and standard error.
-    Console(std::FILE* out, std::FILE* err, std::FILE* in, bool terminal, bool assumeYes,
+    // Where a person sits: the question needs one at standard input and
+    // standard error; the bar is drawn in place on a standard error alone,
+    // whatever feeds standard input.
+    struct Terminals {
+        bool question = false;
+        bool bar = false;
+    };
+
+    Console(std::FILE* out, std::FILE* err, std::FILE* in, Terminals terminals, bool assumeYes,
             Verbosity verbosity = Verbosity::Normal);
 
+    // A result that cannot be written ends the run as an interruption does,
+    // and no further result is tried.
     void result(const QString& line);
     // Errors and refusals: always.
     void message(const QString& line);
@@ -36,12 +45,13 @@ public:
     void progress(const QString& what, int done, int total);
 
 private:
-    void write(std::FILE* file, const QString& line);
+    bool write(std::FILE* file, const QString& line);
 
     std::FILE* out_;
     std::FILE* err_;
     std::FILE* in_;
-    bool terminal_;
+    Terminals terminals_;
+    bool outputLost_ = false;
     bool assumeYes_;
     Verbosity verbosity_;
     int lastTenth_ = -1;

@@ -16,10 +16,15 @@ namespace {
 // the blocks as the progress bar, the outcome and every fault as messages.
 class ConsoleSink final : public BootloaderSink {
 public:
-    explicit ConsoleSink(Console& console) : console_(console) {}
+    ConsoleSink(Console& console, const AdapterLink& link) : console_(console), link_(link) {}
 
     void append(const QString& line) override
     {
+        // Cut off by an interruption, the dialogue's last words are about the
+        // silence the tool made itself; the interruption's line says instead
+        // what became of the sensor.
+        if (link_.stopped())
+            return;
         if (line == T("Programmierung erfolgreich!\nBitte neu verbinden!"))
             console_.note(line);
         else if (ended_ || line.startsWith(T("Fehler: %s").section(QLatin1Char('%'), 0, 0)))
@@ -45,6 +50,7 @@ public:
 
 private:
     Console& console_;
+    const AdapterLink& link_;
     unsigned count_ = 0;
     bool ended_ = false;
     bool succeeded_ = false;
@@ -89,7 +95,7 @@ ExitStatus Flash(const Run& run, Station* station)
     station->clock().pause(kIntoBootloaderMs);
 
     station->setInBootloader(true);
-    ConsoleSink sink(run.console);
+    ConsoleSink sink(run.console, station->link());
     ProgramHexFile(station->link(), station->portId(), run.options.arguments[0], sink);
     station->setInBootloader(!sink.succeeded());
     if (!sink.succeeded() && !station->link().stopped())

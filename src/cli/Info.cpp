@@ -23,7 +23,10 @@ ExitStatus Info(const Run& run, Station* station)
         QJsonObject document = JsonDocument("info", station->portId());
         document.insert("identity", IdentityJson(answer[0], identity.hardwareId, answer[3]));
         document.insert("compatible", ManagerVersionFits(answer[3]));
-        document.insert("versionCheck", QJsonArray::fromStringList(VersionCheckLines(answer[0], answer[3])));
+        document.insert("versionCheck", VersionCheckJson(answer[0], answer[3]));
+        // The window's lines are for the person, in their language.
+        for (const QString& line : VersionCheckLines(answer[0], answer[3]))
+            run.console.note(line);
         PrintJson(run.console, document);
         return Success;
     }

@@ -53,6 +53,18 @@ QJsonObject IdentityJson(std::uint8_t firmware, std::uint16_t hardwareId, std::u
             {"requiredManagerVersion", VersionNumber(RequiredVersionText(requiredManager))}};
 }
 
+QJsonObject VersionCheckJson(std::uint8_t firmware, std::uint8_t requiredManager)
+{
+    return {{"firmwareVersion", VersionNumber(FirmwareVersionText(firmware))},
+            {"requiredManagerVersion", VersionNumber(RequiredVersionText(requiredManager))},
+            {"compatible", ManagerVersionFits(requiredManager)}};
+}
+
+QJsonObject NoAnswerJson()
+{
+    return {{"error", QStringLiteral("no-answer")}};
+}
+
 QJsonObject BlockJson(const MeasurementBlock& block)
 {
     const DeviceImage& p = block.parameters;

@@ -14,7 +14,7 @@ namespace kuvot::cli {
 
 // The version of the JSON documents' layout (README, "JSON output"); raised
 // whenever a field changes its meaning or goes away, not when one is added.
-inline constexpr int kJsonSchema = 1;
+inline constexpr int kJsonSchema = 2;
 
 // The fields every document starts with: schema, command, and the adapter's
 // port ID when an adapter was used.
@@ -28,6 +28,13 @@ QJsonObject WithUnit(const QJsonValue& value, const char* unit);
 
 // The identity bytes, raw and decoded ("2.3" for firmware 23).
 QJsonObject IdentityJson(std::uint8_t firmware, std::uint16_t hardwareId, std::uint8_t requiredManager);
+
+// Whether this manager fits the sensor, from the version answer: the
+// versions as numbers, so that it reads the same in every language.
+QJsonObject VersionCheckJson(std::uint8_t firmware, std::uint8_t requiredManager);
+
+// A part of a report that failed: the sensor gave no or a wrong answer.
+QJsonObject NoAnswerJson();
 
 // A read-all block: every parameter and measurement raw by field name, and
 // what the window shows decoded (temperature, delays, minimum on-time, output

@@ -90,23 +90,24 @@ ExitStatus Log(const Run& run, Station* station)
         lastQ = q;
         const int celsius = TemperatureC(block.ADCTemp);
         const QString qText = q ? QStringLiteral("1") : QStringLiteral("0");
-        std::string bytes;
-        if (recordCount == 0) {
-            bytes = LoggerHeader(format, block.parameters.Ref1(), block.parameters.ADC_TempRef());
-        } else {
-            // The window's log line, after the time it was taken.
-            const QDateTime now = QDateTime::currentDateTime();
-            run.console.result(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate) + QLatin1Char(' ')
-                               + LoggerLogLine(celsius, block.Summe, block.SummeTK, block.ADCTemp, qText, recordCount));
-            bytes = LoggerRecord(format,
-                                 {QString::number(celsius), QString::number(block.Summe), QString::number(block.SummeTK),
-                                  QString::number(block.ADCTemp), qText},
-                                 QStringLiteral(";"));
-        }
+        const std::string bytes =
+            recordCount == 0 ? LoggerHeader(format, block.parameters.Ref1(), block.parameters.ADC_TempRef())
+                             : LoggerRecord(format,
+                                            {QString::number(celsius), QString::number(block.Summe),
+                                             QString::number(block.SummeTK), QString::number(block.ADCTemp), qText},
+                                            QStringLiteral(";"));
         if (!AppendRecord(path, bytes)) {
             run.console.message(T("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path));
             status = BadInputFile;
             break;
+        }
+        // The window's log line, after the time it was taken; said only once
+        // the record is in the file, so that the output never shows one the
+        // file lacks.
+        if (recordCount > 0) {
+            const QDateTime now = QDateTime::currentDateTime();
+            run.console.result(now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate) + QLatin1Char(' ')
+                               + LoggerLogLine(celsius, block.Summe, block.SummeTK, block.ADCTemp, qText, recordCount));
         }
         ++recordCount;
     }

@@ -4,7 +4,6 @@
 
 #include "core/calibration/CounterRead.h"
 #include "core/device/ConnectExchange.h"
-#include "core/device/IdentityTexts.h"
 #include "core/device/ManagerVersion.h"
 #include "core/files/RegularFile.h"
 #include "core/identity/CellExchange.h"
@@ -14,20 +13,6 @@
 #include <QJsonDocument>
 
 namespace kuvot::cli {
-
-namespace {
-
-QJsonObject Failure(const QString& what)
-{
-    return {{"error", what}};
-}
-
-QString NoAnswerText()
-{
-    return T("keine oder falsche Antwort vom Gerät");
-}
-
-} // namespace
 
 Problem CheckReport(const Options& options)
 {
@@ -46,24 +31,21 @@ ExitStatus Report(const Run& run, Station* station)
     bool complete = station->connect() == Success;
     const Identity& identity = station->identity();
     report.insert("identity", complete ? IdentityJson(identity.firmware, identity.hardwareId, identity.requiredManager)
-                                       : Failure(T("der Sensor hat sich nicht gemeldet")));
+                                       : NoAnswerJson());
 
     station->clock().pause(kBetweenConnectStepsMs);
     std::uint8_t* const answer = station->buffer().data();
     if (const ExchangeResult version = VersionExchange(station->link(), station->handle(), answer); version.ok()) {
-        report.insert("versionCheck",
-                      QJsonObject{{"firmwareVersion", IdentityJson(answer[0], 0, answer[3])["firmwareVersion"]},
-                                  {"compatible", ManagerVersionFits(answer[3])},
-                                  {"lines", QJsonArray::fromStringList(VersionCheckLines(answer[0], answer[3]))}});
+        report.insert("versionCheck", VersionCheckJson(answer[0], answer[3]));
     } else {
-        report.insert("versionCheck", Failure(NoAnswerText()));
+        report.insert("versionCheck", NoAnswerJson());
         complete = false;
     }
 
     if (const std::optional<MeasurementBlock> block = ReadBlock(*station)) {
         report.insert("read", BlockJson(*block));
     } else {
-        report.insert("read", Failure(NoAnswerText()));
+        report.insert("read", NoAnswerJson());
         complete = false;
     }
 
@@ -73,7 +55,7 @@ ExitStatus Report(const Run& run, Station* station)
             counts[i] = *value;
     QJsonObject counters = CountersJson(counts);
     if (std::any_of(counts.begin(), counts.end(), [](const std::optional<int>& c) { return !c; })) {
-        counters.insert("error", NoAnswerText());
+        counters.insert("error", NoAnswerJson()["error"]);
         complete = false;
     }
     report.insert("counters", counters);
@@ -81,7 +63,7 @@ ExitStatus Report(const Run& run, Station* station)
     if (DumpCells(station->link(), station->handle(), station->buffer())) {
         report.insert("cells", CellsJson(station->buffer().data()));
     } else {
-        report.insert("cells", Failure(NoAnswerText()));
+        report.insert("cells", NoAnswerJson());
         complete = false;
     }
 

@@ -46,19 +46,29 @@ Problem CheckSetId(const Options& options)
 ExitStatus SetId(const Run& run, Station* station)
 {
     const int id = *NumberIn(run.options.arguments[0], 0, 65535);
-    const std::optional<IdEntry> entry = Lookup(run.options.value("--id-file"), id);
-    if (!entry)
+    // Looked up again: the file may have changed since the check.
+    QString problem;
+    const std::optional<IdEntry> entry = Lookup(run.options.value("--id-file"), id, &problem);
+    if (!entry) {
+        for (const QString& line : IdNotFoundLines(problem))
+            run.console.message(line);
         return BadInputFile;
+    }
     run.console.result(QString::fromStdString(IdEntryCaption(entry->type, entry->legend, entry->tk, entry->date)));
     const IdTransferOutcome outcome = IdTransferExchange(
         station->link(), [station] { return station->handle(); }, id, entry->tk, station->buffer(), {});
     if (station->link().stopped())
         return NoAnswer;
-    run.console.result(outcome.idHeld ? T("Die ID wurde richtig übertragen.")
-                                      : T("Die ID wurde nicht oder falsch übertragen!!!"));
-    if (entry->tk != kNoTk)
-        run.console.result(outcome.tkHeld ? T("Temperatur TK wurde richtig übertragen.")
-                                          : T("Temperatur TK wurde nicht oder falsch übertragen!!!"));
+    // What failed is a message, so that a script reading the results never
+    // takes it for one.
+    if (outcome.idHeld)
+        run.console.result(T("Die ID wurde richtig übertragen."));
+    else
+        run.console.message(T("Die ID wurde nicht oder falsch übertragen!!!"));
+    if (entry->tk != kNoTk && outcome.tkHeld)
+        run.console.result(T("Temperatur TK wurde richtig übertragen."));
+    else if (entry->tk != kNoTk)
+        run.console.message(T("Temperatur TK wurde nicht oder falsch übertragen!!!"));
     const bool held = outcome.idHeld && (entry->tk == kNoTk || outcome.tkHeld);
     return held ? Success : VerificationFailed;
 }

@@ -118,8 +118,11 @@ ExitStatus Verify(const Run& run, Station* station)
         const int held = (*image)[kSettingsBytes[i].field];
         if (held == values->bytes[i])
             continue;
-        run.console.result(Fill(T("%s: Sensor %d, Datei %d"), {QLatin1String(kSettingsBytes[i].key), held,
-                                                                 static_cast<int>(values->bytes[i])}));
+        // Data for a script: the same words in every language.
+        run.console.result(QStringLiteral("%1: sensor=%2 file=%3")
+                               .arg(QLatin1String(kSettingsBytes[i].key))
+                               .arg(held)
+                               .arg(values->bytes[i]));
         ++differences;
     }
     if (differences > 0) {

@@ -20,6 +20,9 @@ std::unique_ptr<sim::SimDriver> MakeSimulatedStation(Clock& clock, const Options
     for (const QString& fault : options.value("--simulator-fault").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (fault == QLatin1String("silent")) {
             faults.rules.emplace_back(sim::AnswerFault::Silent);
+        } else if (fault == QLatin1String("silent-cell-reads")) {
+            // Connects, then gives no cell back: a sensor that fell silent.
+            faults.rules.push_back(sim::FaultRule(sim::AnswerFault::Silent).forCellReads());
         } else if (fault == QLatin1String("checksum")) {
             faults.rules.emplace_back(sim::AnswerFault::BadChecksum);
         } else if (fault == QLatin1String("refusing-cells")) {

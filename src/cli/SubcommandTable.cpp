@@ -165,7 +165,7 @@ constexpr Subcommand kSubcommands[] = {
      .needsSensor = true,
      .run = Verify,
      .check = CheckLoad,
-     .details = QT_TRANSLATE_NOOP("KUVOT", "FILE.ini  wie bei load. Jede Abweichung eine Zeile NAME: Sensor X, Datei Y;\n"
+     .details = QT_TRANSLATE_NOOP("KUVOT", "FILE.ini  wie bei load. Jede Abweichung eine Zeile NAME: sensor=X file=Y;\n"
                                            "          Status 5, wenn es eine gibt.\n\n"
                                            "Beispiel: kuvot verify linie-7.ini || echo abweichend\n")},
     {.name = "calibrate",
@@ -275,7 +275,8 @@ constexpr Subcommand kSubcommands[] = {
                                            "  --recover  einen Sensor programmieren, der nach einem abgebrochenen Update\n"
                                            "             in seinem Bootloader wartet und sich nicht mehr meldet\n\n"
                                            "Beispiel: kuvot --yes flash KUVOT_V24.hex\n"),
-     .offlineFlag = "--check"},
+     .offlineFlag = "--check",
+     .exclusiveFlags = {"--check", "--recover"}},
     {.name = "report",
      .synopsis = "--out FILE",
      .summary = QT_TRANSLATE_NOOP("KUVOT", "Servicebericht als JSON-Dokument schreiben"),

@@ -7,6 +7,7 @@
 #include "core/link/FtdiDriver.h"
 
 #include <span>
+#include <utility>
 
 namespace kuvot::cli {
 
@@ -49,6 +50,8 @@ struct Subcommand {
     const char* offlineFlag = nullptr;
     // It identifies the sensor itself, so that it can go on without.
     bool connectsItself = false;
+    // Two of its flags that make no sense together; refused as a usage error.
+    std::pair<const char*, const char*> exclusiveFlags = {};
 };
 
 // Options every subcommand takes.

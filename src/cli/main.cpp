@@ -5,7 +5,6 @@
 #include "core/link/LibFtdiDriver.h"
 #include "core/sim/SimulatorState.h"
 #include "core/text/Language.h"
-#include "core/text/Translate.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +23,9 @@ int main(int argc, char** argv)
     // A file-size limit makes a write fail (and the record be taken back)
     // instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A reader that went away (`kuvot log | head`) makes the write fail
+    // instead, and the run ends with the sensor put back (Console::result).
+    std::signal(SIGPIPE, SIG_IGN);
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -32,17 +34,15 @@ int main(int argc, char** argv)
     if (!languageKnown)
         problem = LanguageOptionProblem();
     const std::optional<Options> options = languageKnown ? ParseOptions(arguments, problem) : std::nullopt;
-    const bool terminal = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
+    const Console::Terminals terminals{.question = isatty(STDIN_FILENO) && isatty(STDERR_FILENO),
+                                       .bar = isatty(STDERR_FILENO) != 0};
     const Console::Verbosity verbosity = !options                  ? Console::Verbosity::Normal
                                          : options->has("--quiet")   ? Console::Verbosity::Quiet
                                          : options->has("--verbose") ? Console::Verbosity::Verbose
                                                                      : Console::Verbosity::Normal;
-    Console console(stdout, stderr, stdin, terminal, options && options->has("--yes"), verbosity);
-    if (!options) {
-        console.message(QStringLiteral("kuvot: ") + problem);
-        console.message(T(QT_TRANSLATE_NOOP("KUVOT", "Hilfe: kuvot --help")));
-        return UsageError;
-    }
+    Console console(stdout, stderr, stdin, terminals, options && options->has("--yes"), verbosity);
+    if (!options)
+        return UsageProblem(console, problem);
     if (options->has("--version")) {
         console.result(QStringLiteral("kuvot %1").arg(QLatin1String(kManagerVersion)));
         return Success;

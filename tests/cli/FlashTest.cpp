@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pty.h>
+#include <unistd.h>
+
 namespace {
 
 using kuvot::test::Bytes;
@@ -42,6 +45,32 @@ TEST(Flash, FlashedProgramInTheStateFolderMatchesTheHexFile)
 
     const ToolRun info = RunSimulated({"--simulator-state", state.path(), "info"});
     EXPECT_EQ(info.status, 0) << "the sensor runs its new program: " << info.err.toStdString();
+}
+
+// A station script feeds standard input from elsewhere; the person still
+// watches standard error, and the bar is drawn there.
+TEST(Flash, BarFollowsStandardErrorAlone)
+{
+    QTemporaryDir state;
+    kuvot::test::FirmwareFiles files;
+    files.write("KUVOT_2_4.hex", kuvot::test::HexRecord(0, Bytes(16, 1)) + kuvot::test::kEndOfFileRecord);
+    int terminal = -1;
+    int errorSide = -1;
+    ASSERT_EQ(::openpty(&terminal, &errorSide, nullptr, nullptr, nullptr), 0);
+    QProcess process;
+    process.setChildProcessModifier([errorSide] { ::dup2(errorSide, STDERR_FILENO); });
+    process.start(QStringLiteral(KUVOT_CLI_PATH), {"--simulator", "--virtual-time", "--simulator-state", state.path(),
+                                                   "--yes", "flash", files.qpath("KUVOT_2_4.hex")});
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    ::close(errorSide);
+    QByteArray shown;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(terminal, chunk, sizeof chunk)) > 0;)
+        shown.append(chunk, got);
+    ::close(terminal);
+    EXPECT_TRUE(shown.contains("\rUpdate [")) << shown.toStdString();
 }
 
 TEST(Flash, FilesThatCannotBeFlashedSendNothing)

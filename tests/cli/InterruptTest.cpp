@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +82,51 @@ TEST(Interrupt, LoggerEndsAsUsualAndKeepsItsRecordsWhole)
     EXPECT_TRUE(file.isEmpty() || file.endsWith("\r\n")) << file.toStdString();
 }
 
+// A closed terminal or SSH session is an interruption as well.
+TEST(Interrupt, HangUpPutsTheSensorBackToo)
+{
+    const ToolRun run = Interrupted({"--simulator", "--yes", "calibrate", "delay"},
+                                    QString::fromUtf8("Kalibrierung läuft"), SIGHUP);
+    EXPECT_EQ(run.status, 129) << run.err.toStdString();
+    EXPECT_TRUE(LastLine(run.err).startsWith(QString::fromUtf8("Abgebrochen (SIGHUP): der laufende Austausch wurde "
+                                                               "beendet")))
+        << run.err.toStdString();
+}
+
+// `kuvot dump | head`: standard output's reader is gone before the first
+// result. The run ends as after a signal instead of being killed with the
+// sensor in setup mode; the logger ends, as it does when interrupted.
+TEST(Interrupt, OutputWithoutReaderEndsTheRunWithTheSensorPutBack)
+{
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* lastLine;
+    } cases[] = {
+        {{"dump"}, 141, "Abgebrochen (SIGPIPE): der laufende Austausch wurde beendet"},
+        {{"log", "--interval", "1", "--rule", "change", "--csv", "%1"}, 0, "Aufzeichnung beendet (SIGPIPE): "},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        QProcess process;
+        process.setChildProcessModifier([] {
+            int ends[2];
+            if (::pipe(ends) == 0) {
+                ::close(ends[0]);
+                ::dup2(ends[1], STDOUT_FILENO);
+            }
+        });
+        process.start(QStringLiteral(KUVOT_CLI_PATH), QStringList{"--simulator", "--virtual-time"}
+                                                          + QStringList(c.arguments).replaceInStrings("%1", dir.filePath("log.csv")));
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(60000)) << c.arguments.join(' ').toStdString();
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(process.exitCode(), c.status) << err.toStdString();
+        EXPECT_TRUE(LastLine(err).startsWith(QString::fromUtf8(c.lastLine))) << err.toStdString();
+    }
+}
+
 // An update cut off leaves the sensor in its bootloader, in the state folder
 // too: it identifies no more, and only the recovery brings it back.
 TEST(Interrupt, UpdateCutOffIsRecoveredWithTheTool)
@@ -98,6 +144,7 @@ TEST(Interrupt, UpdateCutOffIsRecoveredWithTheTool)
     EXPECT_EQ(cut.status, 130) << cut.err.toStdString();
     EXPECT_TRUE(LastLine(cut.err).contains("Bootloader")) << cut.err.toStdString();
     EXPECT_TRUE(LastLine(cut.err).contains("flash --recover")) << cut.err.toStdString();
+    EXPECT_FALSE(cut.err.contains("Fehler:")) << "the silence after the signal is no fault of the sensor";
 
     const ToolRun lost = RunSimulated({"--simulator-state", state.path(), "info"});
     EXPECT_EQ(lost.status, 4);

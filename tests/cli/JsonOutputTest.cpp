@@ -33,7 +33,7 @@ TEST(JsonOutput, EachSubcommandGivesOneDocumentWithSchemaAndPort)
         const ToolRun run = RunSimulated({command, "--json"});
         ASSERT_EQ(run.status, 0) << command << ": " << run.err.toStdString();
         const QJsonObject document = Parsed(run);
-        EXPECT_EQ(document["schema"].toInt(), 1) << command;
+        EXPECT_EQ(document["schema"].toInt(), 2) << command;
         EXPECT_EQ(document["command"].toString(), command);
         if (QLatin1String(command) != QLatin1String("list")) {
             EXPECT_EQ(document["port"].toInteger(), kPort) << command;

@@ -1,6 +1,7 @@
 #include "RunTool.h"
 #include "support/CatalogueFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,4 +101,36 @@ TEST(Language, TheToolSpeaksEnglishThroughout)
                 stillGerman << command.join(' ') + QStringLiteral(": ") + line;
     }
     EXPECT_TRUE(stillGerman.isEmpty()) << stillGerman.join('\n').toStdString();
+}
+
+// What a script reads is data: the same documents and difference lines in
+// either language, for a sensor that answers and for one that does not.
+TEST(Language, ScriptOutputIsTheSameInEveryLanguage)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("sensor.ini");
+    ASSERT_EQ(RunSimulated({"save", ini}).status, 0);
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray settings = file.readAll().replace("ucOffsetMin=20", "ucOffsetMin=33");
+    file.resize(0);
+    file.write(settings);
+    file.close();
+    const QList<QStringList> commands{
+        {"info", "--json"}, {"read", "--json"}, {"counters", "--json"}, {"dump", "--json"}, {"list", "--json"},
+        {"verify", ini},    {"report", "--out", dir.filePath("report-%1.json")},
+        {"--simulator-fault", "silent", "report", "--out", dir.filePath("report-%1.json")},
+    };
+    for (const QStringList& command : commands) {
+        QStringList documents;
+        for (const char* language : {"de", "en"}) {
+            QStringList arguments = QStringList{"--lang", language} + command;
+            const ToolRun run = RunSimulated(arguments.replaceInStrings("%1", QLatin1String(language)));
+            ASSERT_NE(run.status, -1) << command.join(' ').toStdString();
+            QFile report(dir.filePath(QStringLiteral("report-%1.json").arg(language)));
+            documents << (report.open(QIODevice::ReadOnly) ? QString::fromUtf8(report.readAll()) : run.out);
+            report.remove();
+        }
+        EXPECT_EQ(documents[0], documents[1]) << command.join(' ').toStdString();
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 TEST(Log, EachStoredSampleIsOneRecordInTheFileAndOneLineOnOutput)
@@ -31,6 +33,33 @@ TEST(Log, EachStoredSampleIsOneRecordInTheFileAndOneLineOnOutput)
     EXPECT_TRUE(QDateTime::fromString(stamp, Qt::ISODate).isValid()) << out.front().toStdString();
     EXPECT_TRUE(stamp.endsWith('Z') || stamp.contains('+') || stamp.count('-') == 3) << stamp.toStdString();
     EXPECT_TRUE(out.front().section(' ', 1).startsWith('(')) << out.front().toStdString();
+}
+
+// A record the file could not take is not shown as taken: the run ends with
+// the file's line and the output has exactly the records the file has.
+TEST(Log, OutputShowsOnlyRecordsTheFileTook)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("full.csv");
+    QProcess process;
+    // Room for the header and one record, as on a disk that fills up.
+    process.setChildProcessModifier([] {
+        const rlimit limit{120, 120};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(KUVOT_CLI_PATH), {"--simulator", "--virtual-time", "log", "--interval", "2", "--rule",
+                                                   "change", "--csv", path, "--samples", "90"});
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 6) << err.toStdString();
+    EXPECT_TRUE(err.contains("konnte nicht geschrieben werden")) << err.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const int records = static_cast<int>(file.readAll().count('\n')) - 2; // header and column names
+    const int shown = static_cast<int>(QString::fromLocal8Bit(process.readAllStandardOutput()).count('\n')) - 1;
+    ASSERT_GE(records, 1) << "the limit leaves room for a record";
+    EXPECT_EQ(shown, records);
 }
 
 TEST(Log, OptionsAreCheckedBeforeTheSensorIsTouched)

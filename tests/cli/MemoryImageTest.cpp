@@ -62,6 +62,18 @@ TEST(MemoryImage, DumpedImageRestoresOntoAnotherSensorKeepingItsId)
     }
 }
 
+// A sensor that falls silent is one missing answer, not a refusal per cell.
+TEST(MemoryImage, RestoreStopsAtTheFirstMissingAnswer)
+{
+    Sensor s;
+    const QString image = s.dir.filePath("image.bin");
+    ASSERT_EQ(s.run({"dump", "--out", image}).status, 0);
+    const ToolRun run = s.run({"--yes", "--simulator-fault", "silent-cell-reads", "restore", image});
+    EXPECT_EQ(run.status, 4) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(QString::fromUtf8("Keine oder falsche Antwort vom Gerät !!!")), 1) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QString::fromUtf8("hält den Wert"))) << run.err.toStdString();
+}
+
 TEST(MemoryImage, ImagesOfTheWrongShapeAreRefusedBeforeTheSensorIsTouched)
 {
     Sensor s;
@@ -104,7 +116,7 @@ TEST(MemoryImage, VerifyListsEachDifferenceAndWritesNothing)
     const QByteArray cells = Contents(s.cells());
     const ToolRun differs = s.run({"verify", file});
     EXPECT_EQ(differs.status, 5);
-    EXPECT_EQ(differs.out, "Config: Sensor 66, Datei 2\nucOffsetMin: Sensor 20, Datei 33\n");
+    EXPECT_EQ(differs.out, "Config: sensor=66 file=2\nucOffsetMin: sensor=20 file=33\n");
     EXPECT_EQ(Contents(s.cells()), cells);
 }
 

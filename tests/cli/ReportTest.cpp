@@ -27,7 +27,7 @@ TEST(Report, EveryPartOfTheSensorIsInTheDocument)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, path + "\n");
     const QJsonObject report = ReadReport(path);
-    EXPECT_EQ(report["schema"].toInt(), 1);
+    EXPECT_EQ(report["schema"].toInt(), 2);
     EXPECT_TRUE(report["tool"].toString().startsWith("kuvot 2.50")) << report["tool"].toString().toStdString();
     EXPECT_GT(report["port"].toInteger(), 0);
     EXPECT_EQ(report["identity"].toObject()["hardwareId"].toInt(), 300);
@@ -49,7 +49,7 @@ TEST(Report, SilentSensorGivesAReportOfWhatFailed)
     EXPECT_EQ(run.status, 4);
     const QJsonObject report = ReadReport(path);
     for (const char* part : {"identity", "versionCheck", "read", "counters", "cells"})
-        EXPECT_FALSE(report[part].toObject()["error"].toString().isEmpty()) << part;
+        EXPECT_EQ(report[part].toObject()["error"].toString(), "no-answer") << part;
     EXPECT_GT(report["port"].toInteger(), 0);
 }
 

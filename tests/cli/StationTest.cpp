@@ -1,9 +1,16 @@
 #include "cli/CommandLine.h"
+#include "cli/Interruption.h"
 #include "cli/SimulatedStation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <utility>
 
 namespace kuvot::cli {
 namespace {
@@ -20,7 +27,7 @@ struct InProcess {
         QString problem;
         const std::optional<Options> options = ParseOptions(arguments, problem);
         driver = MakeSimulatedStation(clock, *options);
-        Console console(nowhere, nowhere, stdin, false, options->has("--yes"));
+        Console console(nowhere, nowhere, stdin, {}, options->has("--yes"));
         return RunCommandLine(*options, *driver, clock, console);
     }
 };
@@ -41,6 +48,81 @@ TEST(Station, EveryRunLeavesTheSensorInItsOperatingModeAndTheAdapterClosed)
     }
 }
 
+QString Written(std::FILE* file)
+{
+    std::rewind(file);
+    QByteArray bytes;
+    for (int ch; (ch = std::fgetc(file)) != EOF;)
+        bytes.append(static_cast<char>(ch));
+    return QString::fromUtf8(bytes);
+}
+
+// The ID file may change between the check and the transfer (the question
+// can stand for minutes): the lookup that fails then says why, as the check would.
+TEST(Station, SetIdSaysWhyAnIdVanishedAfterTheCheck)
+{
+    QTemporaryDir dir;
+    const QString ids = dir.filePath("ids.json");
+    ASSERT_TRUE(QFile::copy(QDir::cleanPath(QStringLiteral(KUVOT_TEST_DATA "/../../core/identity/data/ids.json")), ids));
+    QString problem;
+    const std::optional<Options> options = ParseOptions({"--simulator", "--yes", "set-id", "301", "--id-file", ids}, problem);
+    ASSERT_TRUE(options);
+    VirtualClock clock;
+    const std::unique_ptr<sim::SimDriver> driver = MakeSimulatedStation(clock, *options);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    Console console(out, err, stdin, {}, true);
+    const auto changedFile = [&](Console&, ExitStatus&) -> FtdiDriver* {
+        QFile::remove(ids);
+        return driver.get();
+    };
+    EXPECT_EQ(RunCommandLine(*options, changedFile, clock, console), BadInputFile);
+    EXPECT_TRUE(Written(err).contains(QString::fromUtf8("Die ID wurde NICHT gefunden!!!\nDie Datei \"%1\"").arg(ids)))
+        << Written(err).toStdString();
+    EXPECT_EQ(Written(out), QString());
+    std::fclose(out);
+    std::fclose(err);
+}
+
+// The logger ends as usual when interrupted, but only once it runs: a
+// signal while the adapter is opened is an interruption like any other.
+TEST(Station, LoggerInterruptedBeforeItRunsSaysSo)
+{
+    EXPECT_EXIT(
+        {
+            QTemporaryDir dir;
+            QString problem;
+            const std::optional<Options> options = ParseOptions(
+                {"--simulator", "log", "--interval", "1", "--rule", "change", "--csv", dir.filePath("log.csv")}, problem);
+            VirtualClock clock;
+            const std::unique_ptr<sim::SimDriver> driver = MakeSimulatedStation(clock, *options);
+            bool raised = false;
+            clock.setIdleHook([&raised](Clock::Time) {
+                if (!std::exchange(raised, true))
+                    std::raise(SIGINT);
+            });
+            std::FILE* nowhere = std::fopen("/dev/null", "w");
+            Console console(nowhere, stderr, stdin, {}, false);
+            std::exit(RunCommandLine(*options, *driver, clock, console));
+        },
+        testing::ExitedWithCode(130), "Abgebrochen \\(SIGINT\\): ");
+}
+
+// A person who will not wait for the exchange to end presses Ctrl-C again.
+TEST(Station, ASecondSignalEndsTheProgramAtOnce)
+{
+    EXPECT_EXIT(
+        {
+            WatchInterruptions();
+            std::raise(SIGHUP);
+            if (InterruptingSignal() != SIGHUP)
+                std::exit(1);
+            std::raise(SIGINT);
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGINT), "");
+}
+
 TEST(Console, OnATerminalOnlyAYesGoesOn)
 {
     struct Case {
@@ -53,7 +135,7 @@ TEST(Console, OnATerminalOnlyAYesGoesOn)
         std::snprintf(text, sizeof text, "%s", c.typed);
         std::FILE* in = fmemopen(text, std::max<std::size_t>(1, std::strlen(text)), "r");
         std::FILE* nowhere = std::fopen("/dev/null", "w");
-        Console console(nowhere, nowhere, in, true, false);
+        Console console(nowhere, nowhere, in, {.question = true}, false);
         EXPECT_EQ(console.confirm("ACHTUNG:\nFrage?\n"), c.goesOn) << "typed: " << c.typed;
         std::fclose(in);
         std::fclose(nowhere);

@@ -148,6 +148,12 @@ TEST(Subcommands, SetIdTakesIdAndTkFromTheFileAndVerifiesThem)
     EXPECT_TRUE(withTk.out.contains(QString::fromUtf8("Temperatur TK wurde richtig übertragen.")));
     EXPECT_EQ(sensor.run({"peek", "23"}).out, "Adr:23 -> 0x0C (12)\n");
 
+    // What failed is not a result: a script reading standard output never takes it for one.
+    const ToolRun notHeld = sensor.run({"--yes", "--simulator-fault", "refusing-cells", "set-id", "301", "--id-file", ids});
+    EXPECT_EQ(notHeld.status, 5);
+    EXPECT_TRUE(notHeld.err.contains(QString::fromUtf8("Die ID wurde nicht oder falsch übertragen!!!"))) << notHeld.err.toStdString();
+    EXPECT_FALSE(notHeld.out.contains(QString::fromUtf8("übertragen"))) << notHeld.out.toStdString();
+
     const ToolRun unknown = sensor.run({"--yes", "set-id", "999", "--id-file", ids});
     EXPECT_EQ(unknown.status, 6);
     EXPECT_EQ(unknown.err, "Die ID wurde NICHT gefunden!!!\n");
