@@ -527,10 +527,6 @@ Commands:
         <translation>The T.C. value was not sent or sent incorrectly!!!</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden.</source>
-        <translation>The file &quot;%1&quot; could not be saved.</translation>
-    </message>
-    <message>
         <source>Die Einstellungen wurden übertragen!</source>
         <translation>The settings have been sent!</translation>
     </message>

@@ -1,10 +1,10 @@
 #include "cli/JsonOutput.h"
 #include "cli/Subcommands.h"
 
+#include "core/files/FileBytes.h"
 #include "core/files/RegularFile.h"
 #include "core/identity/CellExchange.h"
 #include "core/identity/CellImageFile.h"
-#include "core/files/FileBytes.h"
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
 
@@ -64,8 +64,9 @@ ExitStatus Dump(const Run& run, Station* station)
         const QString path = run.options.value("--out");
         CellImage image{};
         std::copy_n(cells, image.size(), image.begin());
-        if (!ReplaceFileBytes(path, CellImageBytes(path, image))) {
-            run.console.message(T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path));
+        if (const QString reason = ReplaceFile(path, CellImageBytes(path, image));
+            !reason.isEmpty()) {
+            run.console.message(UnwritableFileLine(path, reason));
             return BadInputFile;
         }
         run.console.result(path);

@@ -5,9 +5,9 @@
 #include "core/calibration/CounterRead.h"
 #include "core/device/ConnectExchange.h"
 #include "core/device/ManagerVersion.h"
+#include "core/files/FileBytes.h"
 #include "core/files/RegularFile.h"
 #include "core/identity/CellExchange.h"
-#include "core/files/FileBytes.h"
 #include "core/text/Translate.h"
 
 #include <QJsonDocument>
@@ -49,10 +49,7 @@ ExitStatus Report(const Run& run, Station* station)
         complete = false;
     }
 
-    std::array<std::optional<int>, std::size(kCounters)> counts;
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        if (const auto value = CounterRead(station->link(), station->handle(), kCounters[i].cell, station->buffer()))
-            counts[i] = *value;
+    const CounterValues counts = ReadCounters(station->link(), station->handle(), station->buffer());
     QJsonObject counters = CountersJson(counts);
     if (std::any_of(counts.begin(), counts.end(), [](const std::optional<int>& c) { return !c; })) {
         counters.insert("error", NoAnswerJson()["error"]);
@@ -68,8 +65,9 @@ ExitStatus Report(const Run& run, Station* station)
     }
 
     const QString path = run.options.value("--out");
-    if (!ReplaceFileBytes(path, QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString())) {
-        run.console.message(T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path));
+    if (const QString reason = ReplaceFile(path, QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString());
+        !reason.isEmpty()) {
+        run.console.message(UnwritableFileLine(path, reason));
         return BadInputFile;
     }
     run.console.result(path);

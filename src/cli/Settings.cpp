@@ -4,25 +4,14 @@
 #include "core/device/DeviceImage.h"
 #include "core/device/IdentityTexts.h"
 #include "core/files/RegularFile.h"
-#include "core/files/FileBytes.h"
 #include "core/settings/SettingsFile.h"
+#include "core/settings/SettingsFileSave.h"
 #include "core/text/Fill.h"
 #include "core/text/Translate.h"
-
-#include <QFileInfo>
 
 namespace kuvot::cli {
 
 namespace {
-
-// The lines of the file that are not ours stay as they were; a file that
-// exists but cannot be read is not overwritten with ours alone.
-FileRead FormerContents(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return {std::string(), {}, false};
-    return ReadRegularFile(path, kSettingsFileMaxBytes);
-}
 
 // The file as it may be sent: read whole, with every parameter in its
 // editor's range. Nobody looks at the values before they go, unlike in the
@@ -47,7 +36,7 @@ Problem CheckSave(const Options& options)
     const QString path = options.arguments[0];
     if (const QString reason = WriteTargetProblem(path); !reason.isEmpty())
         return {BadInputFile, UnwritableFileLine(path, reason)};
-    if (const FileRead former = FormerContents(path); !former.bytes)
+    if (const FileRead former = FormerSettingsFile(path); !former.bytes)
         return {BadInputFile, UnreadableFileLine(path, former.reason)};
     return {};
 }
@@ -59,10 +48,9 @@ ExitStatus Save(const Run& run, Station* station)
     if (!image)
         return station->noAnswer();
     const QString path = run.options.arguments[0];
-    const FileRead former = FormerContents(path);
     const QString hwid = HardwareIdText(station->identity().hardwareId);
-    if (!former.bytes || !ReplaceFileBytes(path, WriteSettings(*former.bytes, hwid, *image, QString()))) {
-        run.console.message(T("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path));
+    if (const QString reason = SaveSettingsFile(path, hwid, *image, QString()); !reason.isEmpty()) {
+        run.console.message(UnwritableFileLine(path, reason));
         return BadInputFile;
     }
     run.console.result(path);

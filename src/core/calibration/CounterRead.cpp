@@ -21,4 +21,13 @@ std::optional<std::uint8_t> CounterRead(AdapterLink& link, FtHandle handle, std:
     return buffer[0];
 }
 
+CounterValues ReadCounters(AdapterLink& link, FtHandle handle, AnswerBuffer& buffer)
+{
+    CounterValues counts;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        if (const auto value = CounterRead(link, handle, kCounters[i].cell, buffer))
+            counts[i] = *value;
+    return counts;
+}
+
 } // namespace kuvot

@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <array>
+#include <iterator>
 #include <optional>
 
 namespace kuvot {
@@ -26,5 +28,10 @@ inline constexpr CounterRow kCounters[] = {
 // answer, value and checksum, is read into `buffer`. Empty when the link is
 // not open or the answer is not exactly two equal bytes.
 std::optional<std::uint8_t> CounterRead(AdapterLink& link, FtHandle handle, std::uint8_t cell, AnswerBuffer& buffer);
+
+// Every counter, in the order of kCounters; one without a valid answer stays
+// empty and the others are still asked.
+using CounterValues = std::array<std::optional<int>, std::size(kCounters)>;
+CounterValues ReadCounters(AdapterLink& link, FtHandle handle, AnswerBuffer& buffer);
 
 } // namespace kuvot

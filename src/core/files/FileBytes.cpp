@@ -39,9 +39,4 @@ QString ReplaceFile(const QString& path, std::string_view bytes)
     return {};
 }
 
-bool ReplaceFileBytes(const QString& path, std::string_view bytes)
-{
-    return ReplaceFile(path, bytes).isEmpty();
-}
-
 } // namespace kuvot

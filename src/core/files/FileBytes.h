@@ -14,7 +14,4 @@ namespace kuvot {
 // person (as UnwritableFileLine takes it).
 QString ReplaceFile(const QString& path, std::string_view bytes);
 
-// The same, for callers that say only that the file was not saved.
-bool ReplaceFileBytes(const QString& path, std::string_view bytes);
-
 } // namespace kuvot

@@ -24,7 +24,9 @@ LoadedPreferences LoadPreferences(QSettings& store, ManagerState& state);
 // Whether the store's file may be written: the toolkit writes a new file
 // beside the target and renames it over it, so a link to a device (to
 // /dev/null, to keep nothing) would turn the device into a regular file.
-// Only a regular file, or none yet, is written.
+// Only a regular file, or none yet, is written. Not WriteTargetProblem(): the
+// store makes its missing folders itself (the first start has none yet) and
+// reports a file it may not write through its status.
 bool StoreWritable(const QSettings& store);
 
 // Writes what the close keeps. "Warning" and "Admin" are left alone: only the

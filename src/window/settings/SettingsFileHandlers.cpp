@@ -1,13 +1,11 @@
 #include "window/MainWindow.h"
 
-#include "core/files/FileBytes.h"
 #include "core/files/RegularFile.h"
 #include "core/settings/SettingsFile.h"
+#include "core/settings/SettingsFileSave.h"
 #include "core/text/Prompts.h"
 #include "core/text/Translate.h"
 #include "ui_MainWindow.h"
-
-#include <QFileInfo>
 
 namespace kuvot {
 
@@ -40,14 +38,7 @@ void MainWindow::bbSaveClick()
     const QString path = services_.prompts.saveFileName(T("Einstellungen (*.ini)"), QStringLiteral("ini"));
     if (path.isEmpty())
         return;
-    // The lines of the file that are not ours stay as they were; a file that
-    // exists but cannot be read is not overwritten with ours alone.
-    const FileRead former =
-        QFileInfo::exists(path) ? ReadRegularFile(path, kSettingsFileMaxBytes) : FileRead{std::string(), {}, false};
-    const QString reason =
-        former.bytes ? ReplaceFile(path, WriteSettings(*former.bytes, ui->lblHWID->text(), state_.DeviceImage,
-                                                       ui->edComment->text()))
-                     : former.reason;
+    const QString reason = SaveSettingsFile(path, ui->lblHWID->text(), state_.DeviceImage, ui->edComment->text());
     if (!reason.isEmpty())
         services_.prompts.showError(UnwritableFileLine(path, reason));
 }
