@@ -19,7 +19,7 @@ namespace {
 struct InProcess {
     VirtualClock clock;
     std::unique_ptr<sim::SimDriver> driver;
-    std::FILE* nowhere = std::fopen("/dev/null", "w");
+    std::FILE* nowhere = std::tmpfile();
     ~InProcess() { std::fclose(nowhere); }
 
     int run(const QStringList& arguments)
@@ -101,7 +101,7 @@ TEST(Station, LoggerInterruptedBeforeItRunsSaysSo)
                 if (!std::exchange(raised, true))
                     std::raise(SIGINT);
             });
-            std::FILE* nowhere = std::fopen("/dev/null", "w");
+            std::FILE* nowhere = std::tmpfile();
             Console console(nowhere, stderr, stdin, {}, false);
             std::exit(RunCommandLine(*options, *driver, clock, console));
         },
@@ -134,7 +134,7 @@ TEST(Console, OnATerminalOnlyAYesGoesOn)
         char text[8] = {};
         std::snprintf(text, sizeof text, "%s", c.typed);
         std::FILE* in = fmemopen(text, std::max<std::size_t>(1, std::strlen(text)), "r");
-        std::FILE* nowhere = std::fopen("/dev/null", "w");
+        std::FILE* nowhere = std::tmpfile();
         Console console(nowhere, nowhere, in, {.question = true}, false);
         EXPECT_EQ(console.confirm("ACHTUNG:\nFrage?\n"), c.goesOn) << "typed: " << c.typed;
         std::fclose(in);
